@@ -28,7 +28,9 @@ int SortingLayerIndex(const std::string& name);  // unknown names sort as "Defau
 
 class SpriteRenderer : public Component {
  public:
-  // An emoji ("🍩") or a drawn shape ("shape:roundrect", "shape:circle", "shape:box"...).
+  // An emoji ("🍩") or a drawn shape: "shape:rect", "shape:roundrect", "shape:circle",
+  // "shape:ring", "shape:star", "shape:heart", "shape:triangle", "shape:outline" (a rounded
+  // outline). Shapes take their colour from `color`.
   std::string sprite;
   Color color = Color::White();
   Color materialColor = Color::White();
