@@ -1,0 +1,16 @@
+#pragma once
+// One level of the main sequence, as the gameplay scene lists them in level-index order.
+#include "platform/GameObject.h"
+#include "platform/Handle.h"
+
+namespace sb {
+
+struct LevelsData {
+  bool IfLevelConsistTime = false;  // the level is timed
+  float LevelsTime = 0;             // seconds allowed
+  Handle<GameObject> Levels;        // the level's root; filled from the level parent's children
+  Handle<GameObject> LevelsPosition;
+  int ClimateNum = 0;
+};
+
+}  // namespace sb

@@ -1,0 +1,170 @@
+#pragma once
+// The gameplay scene's level controller: picks the level from the stored progress, shows it,
+// runs its countdown, pauses, shows the result dialogs, moves the progress on and leaves the
+// scene through the loading transition.
+#include <string>
+#include <vector>
+
+#include "core/GameStatus.h"
+#include "core/LevelsData.h"
+#include "platform/Audio.h"
+#include "platform/Component.h"
+#include "platform/Effects.h"
+#include "platform/Handle.h"
+#include "platform/Sequence.h"
+#include "platform/UI.h"
+
+namespace sb {
+
+class gameManager : public Component {
+ public:
+  // The registered controller; other components reach the level through it.
+  static inline Handle<gameManager> instance;
+  // The back key or pause button has been handled; survives scene loads for the whole run.
+  static inline bool gamePaused = false;
+
+  GameStatus gameStatus = GameStatus::Start;
+  int LevelNumber = 0;  // level index in play, 0-based
+  std::vector<LevelsData> AllLevelsData;
+  Handle<GameObject> LevelParent;
+
+  bool IsGameStart = false;
+  bool isGameOver = false;
+  bool IsCompleted = false;
+  bool IsTimeOver = false;
+  bool isPuzzleMG = false;
+  bool isCollectMG = false;
+  bool isCatchMG = false;
+
+  // Countdown.
+  float gameTime = 0;
+  float minutes = 0;
+  float seconds = 0;
+  float miliseconds = 0;
+  Handle<Text> gamePlayTime;
+  Handle<GameObject> TimeUi;
+
+  // HUD and dialogs.
+  Handle<GameObject> hud;
+  std::vector<Handle<Canvas>> ControlHuds;
+  std::vector<Handle<GameObject>> Dialogs;
+  Handle<GameObject> PopUpBG;
+  Handle<GameObject> PopUpBGPanel;
+
+  // Hand hints of the machine levels.
+  bool ShowIndication = false;
+  Handle<GameObject> TrayHandIndication;
+  Handle<GameObject> SwipeHandIndication;
+
+  // Story panel.
+  Handle<GameObject> Story;
+  std::vector<std::string> StoryTxt;
+  Handle<Text> textComp;
+  float letterPause = 0.1f;
+  std::string objective_text;
+  std::string message;
+
+  // Results and progression.
+  bool isLevelCompButRetry = false;
+  bool IsLastLevel = false;
+  Handle<GameObject> RotatingBG;
+  std::vector<Handle<GameObject>> LevelCompleteStars;
+  std::vector<Handle<GameObject>> GameCompleteStars;
+  std::vector<Handle<ParticleSystem>> LevelCompleteParticles;
+  std::vector<Handle<ParticleSystem>> LevelFailedParticles;
+  std::vector<Handle<ParticleSystem>> TimeOverParticles;
+  Handle<AudioSource> StarSound;
+  Handle<GameObject> PermissionForAd;
+  Handle<GameObject> CheckInternet;
+  Handle<GameObject> youAreRewarded;
+
+  // Loading transition.
+  Handle<GameObject> Loading;
+  Handle<Image> LoadingTitile;
+  std::string LoadingAd;  // title sprite used when the network is reachable
+
+  // Authored but unused by the controller's logic.
+  Handle<Text> LevelCountTxt;
+  Handle<GameObject> TimeOverSprite;
+  Handle<GameObject> GameOverTitile;
+  float speedMultiplier = 1;
+  bool IsTimeLess = false;
+  bool FirstTimeOnLoad = false;
+  Handle<AudioSource> sound;
+  Handle<GameObject> StickersPanel;
+  Handle<Text> Gameplay_Instruction_Text;
+  Handle<AudioSource> timeAlarm;
+  Handle<GameObject> EnvContainer;
+  Handle<GameObject> ModeContainer;
+  Handle<GameObject> ModePositionContainer;
+  Handle<GameObject> WatchVideoBtn;
+  bool IsRewardedBtn = false;
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+
+  // Level start, countdown, pause.
+  void OK_Objective();
+  void GameTimer();
+  void onControlsHud(bool IsActive);
+  void Pause();
+  void Resume();
+  void OnInitialStory();
+  Sequence TypeText();
+  void buttonClick();
+  void Setting();
+  void OpenUrl(std::string UrlToBeLoaded);
+  void StartObjective();
+  void DisableCanvasComponents();
+  void EnableCanvasComponents();
+
+  // Results.
+  void OnLevelComplete();
+  Sequence MissionCompleted();
+  void OnLevelFail();
+  Sequence MissionFailed();
+  void OnRevivePopup();
+  Sequence MissionRevive();
+
+  // Rewarded-video dialogs.
+  void WatchVideo();
+  void WatchVideo_yes();
+  void WatchVideo_No();
+  void RewardSuccessfull();
+  void AdReward();
+  void RewardFailed();
+  void Ok_CheckInternet();
+  void ok_RewardedPannel();
+
+  // Leaving the level.
+  void Next();
+  void Retry();
+  void Menu();
+  void GoToCatchObjectsMinigame();
+  void GoToCollectItemsMinigame();
+  void GoToPuzzleMinigame();
+
+  // Completion stars.
+  Sequence StarsTweening();
+  Sequence GameCompleteStarsTweening();
+  void StarPunch();
+
+  // Loading transition.
+  void LoadingScreen(std::string SceneName, float TimeToLoad);
+  Sequence LoadingWait(std::string SceneName, float TimeToLoad);
+  void SetLoadingText();
+
+ private:
+  void ShowCompletionDialog();
+  void AdvanceProgress();
+  void RestoreProgress();
+  void LeaveFor(std::string scene);
+  void ShowPopUpBackground(bool dim);
+  void OnCompletionArrived(int dialog, bool stars);
+  void OnFailureArrived(int dialog, bool timeOver);
+  GameObject* DialogAt(int i) const;
+  Sequence StarsOf(std::vector<Handle<GameObject>> stars);
+};
+
+}  // namespace sb

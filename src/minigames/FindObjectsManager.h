@@ -1,0 +1,13 @@
+#pragma once
+// The mini-game's controller. isLandedFromGP tells it the player came from the gameplay scene
+// (set just before the gameplay scene loads it; cleared by the main menu).
+#include "platform/Component.h"
+
+namespace sb {
+
+class FindObjectsManager : public Component {
+ public:
+  static inline bool isLandedFromGP = false;
+};
+
+}  // namespace sb
