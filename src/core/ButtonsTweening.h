@@ -1,0 +1,24 @@
+#pragma once
+// Sits on a result dialog, authored disabled; enabled when the dialog's panel has arrived, it
+// pops the dialog's buttons in one after another.
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Handle.h"
+#include "platform/Sequence.h"
+
+namespace sb {
+
+class ButtonsTweening : public Component {
+ public:
+  static inline Handle<ButtonsTweening> instance;
+
+  std::vector<Handle<GameObject>> items;
+  float fadetime = 0.3f;
+
+  void Start() override;
+  void StartAnimations();
+  Sequence ItemsAnimation();
+};
+
+}  // namespace sb

@@ -1,0 +1,27 @@
+#pragma once
+// Registry of the gameplay scene's result, pause and loading panels, so the level controller
+// can slide them by name.
+#include "platform/Component.h"
+#include "platform/Handle.h"
+#include "platform/UI.h"
+
+namespace sb {
+
+class PopUpsTweening : public Component {
+ public:
+  static inline Handle<PopUpsTweening> instance;
+
+  Handle<RectTransform> LevelCompletePanel;
+  Handle<RectTransform> LevelFailPanel;
+  Handle<RectTransform> TimeOverPanel;
+  Handle<RectTransform> PausePanel;
+  Handle<RectTransform> LevelCompletewithPuzzle;
+  Handle<RectTransform> LevelCompletewithCollecObj;
+  Handle<RectTransform> LevelCompletewithCatchObj;
+  Handle<RectTransform> Loading;
+  Handle<RectTransform> GameCompletePanel;
+
+  void Start() override;
+};
+
+}  // namespace sb

@@ -1,0 +1,27 @@
+#pragma once
+// Counts down to the periodic interstitial of the gameplay scene, with a short notice before it.
+#include "platform/Component.h"
+#include "platform/Handle.h"
+
+namespace sb {
+
+class TimeCount : public Component {
+ public:
+  static inline Handle<TimeCount> instance;
+
+  float timeRemaining = 50;
+  bool timerIsRunning = false;
+  bool LevelCompleteBool = false;  // the level was won: the countdown stops for good
+  bool isadshowing = false;
+  bool showAdsText = false;  // true: the notice is never shown
+  Handle<GameObject> AdTimerText;
+  Handle<GameObject> AdTimerTextBG;
+  bool LevelFail = false;
+  bool TimeOver = false;
+
+  void Start() override;
+  void Update() override;
+  void ResetTimer();
+};
+
+}  // namespace sb
