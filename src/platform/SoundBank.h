@@ -44,6 +44,8 @@ constexpr const ClipInfo* FindClip(std::string_view name) {
   return nullptr;
 }
 
-constexpr bool IsKnownClip(std::string_view name) { return FindClip(name) != nullptr; }
+constexpr bool IsKnownClip(std::string_view name) {
+  return FindClip(name) != nullptr;
+}
 
 }  // namespace sb
