@@ -4,12 +4,15 @@
 
 namespace sb {
 
+void RegisterLunchboxTypes();
+
 // Each module adds its own registration function here.
 void RegisterGameTypes() {
   static bool done = false;
   if (done) return;
   done = true;
   RegisterEngineTypes();
+  RegisterLunchboxTypes();
 }
 
 }  // namespace sb

@@ -1,0 +1,31 @@
+#pragma once
+// A piece to fit onto its outline: released within half a unit of the outline on both axes it
+// snaps there, otherwise it jumps back to where it started.
+#include "platform/Component.h"
+#include "platform/Handle.h"
+#include "platform/Math.h"
+
+namespace sb {
+
+class GameObject;
+
+class DragHandling : public Component {
+ public:
+  static constexpr float kSnapDistance = 0.5f;
+
+  Handle<GameObject> correctForm;
+
+  void Start() override;
+  void Update() override;
+  void OnMouseDown() override;
+  void OnMouseUp() override;
+
+  bool isMoving() const { return moving; }
+
+ private:
+  bool moving = false;
+  float startPosX = 0, startPosY = 0;
+  Vec3 resetPosition{};
+};
+
+}  // namespace sb

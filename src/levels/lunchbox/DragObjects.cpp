@@ -1,0 +1,62 @@
+#include "levels/lunchbox/DragObjects.h"
+
+#include "levels/lunchbox/LunchboxCommon.h"
+#include "platform/GameObject.h"
+#include "platform/Sprite.h"
+#include "platform/World.h"
+
+namespace sb {
+
+Handle<DragObjects> DragObjects::instance;
+
+void DragObjects::Start() {
+  instance = this;
+  mainCheck = false;
+  if (auto* sr = GetComponent<SpriteRenderer>()) orgOrder = sr->sortingOrder;
+  const Camera& cam = world().camera;
+  screenBounds =
+      cam.ScreenToWorldPoint({float(cam.screenWidth()), float(cam.screenHeight()), 0}).xy();
+  OrgPosition();
+}
+
+void DragObjects::OrgPosition() {
+  OrgPos = gameObject().position();
+}
+
+void DragObjects::OnMouseDown() {
+  if (GamePaused()) return;
+  if (SoundOn(world()) && TapSound) TapSound->Play();
+  auto* sr = GetComponent<SpriteRenderer>();
+  if (sr) sr->sortingLayerName = "DragLayer";
+  if (mainCheck) return;
+  offset = gameObject().position() - PointerWorldPoint(world());
+  check = false;
+  if (sr) sr->sortingOrder = targetOrder;
+}
+
+void DragObjects::OnMouseDrag() {
+  if (GamePaused() || mainCheck) return;
+  gameObject().SetPosition(PointerWorldPoint(world()) + offset);
+}
+
+void DragObjects::OnMouseUp() {
+  if (GamePaused()) return;
+  if (SoundOn(world()) && TapSound) TapSound->Play();
+  if (mainCheck) return;
+  check = true;
+  StartCoroutine(RestoreOrder());
+}
+
+Sequence DragObjects::RestoreOrder() {
+  co_await WaitSeconds{0.25f};
+  if (auto* sr = GetComponent<SpriteRenderer>()) sr->sortingOrder = orgOrder;
+}
+
+void DragObjects::Update() {
+  if (mainCheck || !check) return;
+  float t = Clamp01(world().time.deltaTime() * 10.0f);
+  gameObject().SetPosition(Lerp(gameObject().position(), OrgPos, t));
+  if (auto* sr = GetComponent<SpriteRenderer>()) sr->sortingLayerName = "Default";
+}
+
+}  // namespace sb

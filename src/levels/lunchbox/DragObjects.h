@@ -1,0 +1,49 @@
+#pragma once
+// A food piece (or the lid) that follows the finger. Slots accept it by contact while it is
+// dragged (CollisionDetection); let go anywhere else, it glides back home.
+#include "platform/Audio.h"
+#include "platform/Component.h"
+#include "platform/Handle.h"
+#include "platform/Math.h"
+
+namespace sb {
+
+class GameObject;
+
+class DragObjects : public Component {
+ public:
+  static Handle<DragObjects> instance;
+
+  // Lock: while set a press only plays the tap sound and lifts the piece to the drag layer.
+  bool mainCheck = false;
+  Handle<AudioSource> TapSound;
+
+  void Start() override;
+  void Update() override;
+  void OnMouseDown() override;
+  void OnMouseDrag() override;
+  void OnMouseUp() override;
+
+  // Takes the current world position as the piece's home.
+  void OrgPosition();
+  void CheckForFrontOject() {}
+
+  Vec3 homePosition() const { return OrgPos; }
+  bool returningHome() const { return check; }
+
+ private:
+  Sequence RestoreOrder();
+
+  [[maybe_unused]] Vec3 screenPoint{};
+  Vec3 offset{};
+  Vec2 screenBounds{};
+  [[maybe_unused]] float cameraOffset = 1.5f;
+  bool check = false;
+  [[maybe_unused]] bool rotationCheck = false;
+  Vec3 OrgPos{};
+  int orgOrder = 0;
+  int targetOrder = 40;
+  [[maybe_unused]] Handle<GameObject> objParent;
+};
+
+}  // namespace sb

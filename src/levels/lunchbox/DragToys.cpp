@@ -1,0 +1,101 @@
+#include "levels/lunchbox/DragToys.h"
+
+#include "levels/lunchbox/DragDropLevelHandling.h"
+#include "levels/lunchbox/LunchboxCommon.h"
+#include "platform/GameObject.h"
+#include "platform/Physics2D.h"
+#include "platform/Sprite.h"
+#include "platform/Tween.h"
+#include "platform/World.h"
+
+namespace sb {
+
+namespace {
+SpriteRenderer* ChildSprite(const GameObject& o, size_t i) {
+  GameObject* c = o.GetChild(i);
+  return c ? c->GetComponent<SpriteRenderer>() : nullptr;
+}
+}  // namespace
+
+void DragToys::Start() {
+  stop = true;
+  isTutorialDrag = true;
+  childSortingInd.clear();
+  Location = gameObject().position();
+  if (auto* sr = GetComponent<SpriteRenderer>()) {
+    mySortingOrdder = sr->sortingOrder;
+    // Children without a sprite keep a slot so that indices stay those of the children.
+    for (size_t i = 0; i < gameObject().childCount(); ++i) {
+      auto* csr = ChildSprite(gameObject(), i);
+      childSortingInd.push_back(csr ? csr->sortingOrder : 0);
+    }
+  }
+}
+
+void DragToys::OnMouseDown() {
+  if (GameObject* target = myMainObj.Get()) target->SetActive(true);
+  stop = true;
+  if (!isTutorialDrag) return;
+  offset = gameObject().position() - PointerWorldPoint(world(), screenPoint.z);
+  if (auto* sr = GetComponent<SpriteRenderer>()) {
+    sr->sortingOrder += 15;
+    for (size_t i = 0; i < gameObject().childCount(); ++i)
+      if (auto* csr = ChildSprite(gameObject(), i)) csr->sortingOrder += 5;
+  }
+  ActionDownEvent.Invoke();
+  if (!positionSet) {
+    positionSet = true;
+    Location = gameObject().position();
+  }
+}
+
+void DragToys::OnMouseDrag() {
+  if (!(stop && isTutorialDrag)) return;
+  gameObject().SetPosition(PointerWorldPoint(world(), screenPoint.z) + offset);
+  ActionMoveEvent.Invoke();
+}
+
+void DragToys::OnMouseUp() {
+  GameObject* target = myMainObj.Get();
+  if (target) target->SetActive(false);
+  auto* col = GetComponent<Collider2D>();
+  auto* targetCol = target ? target->GetComponent<Collider2D>() : nullptr;
+  if (col && targetCol && col->bounds().Intersects(targetCol->bounds())) {
+    col->SetEnabled(false);
+    world().log().Info("placed");
+    auto* sr = GetComponent<SpriteRenderer>();
+    auto* tsr = target->GetComponent<SpriteRenderer>();
+    if (sr && tsr) sr->sortingOrder = tsr->sortingOrder;
+    if (auto* level = DragDropLevelHandling::instance.Get())
+      ++level->ItemsPlaced;
+    else
+      world().log().Error("DragToys: level \"" + LevelNameOf(gameObject()) +
+                          "\" has no DragDropLevelHandling; the toy \"" + gameObject().name +
+                          "\" was placed but not counted");
+    DOMove(gameObject(), target->position(), 20.0f)
+        .SetSpeedBased()
+        .SetEase(Ease::Linear)
+        .OnComplete(this, [this] { gameObject().SetParent(nullptr, true); });
+  }
+  ActionUpEvent.Invoke();
+  if (col && col->enabled()) {
+    col->SetEnabled(false);
+    DOMove(gameObject(), Location, 20.0f)
+        .SetSpeedBased()
+        .SetEase(Ease::Linear)
+        .OnComplete(this, [this] {
+          if (auto* c = GetComponent<Collider2D>()) c->SetEnabled(true);
+          SortChanged();
+        });
+  }
+}
+
+void DragToys::SortChanged() {
+  auto* sr = GetComponent<SpriteRenderer>();
+  if (!sr) return;
+  sr->sortingOrder = mySortingOrdder;
+  for (size_t i = 0; i < gameObject().childCount() && i < childSortingInd.size(); ++i)
+    if (auto* csr = ChildSprite(gameObject(), i)) csr->sortingOrder = childSortingInd[i];
+}
+
+}  // namespace sb

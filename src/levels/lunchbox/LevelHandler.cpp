@@ -1,0 +1,72 @@
+#include "levels/lunchbox/LevelHandler.h"
+
+#include <string>
+
+#include "levels/lunchbox/FoodRows.h"
+#include "levels/lunchbox/LunchboxCommon.h"
+#include "levels/lunchbox/PulseLoop.h"
+#include "levels/lunchbox/StickerHandeling.h"
+#include "platform/GameObject.h"
+#include "platform/Sprite.h"
+#include "platform/World.h"
+
+namespace sb {
+
+Handle<LevelHandler> LevelHandler::instance;
+
+void LevelHandler::Start() {
+  instance = this;
+  TraysLength = static_cast<int>(trays.size());
+  ReportBrokenData();
+  if (isFirstLevel)
+    if (GameObject* hand = HandIndication.Get()) hand->SetActive(true);
+}
+
+void LevelHandler::ReportBrokenData() const {
+  const std::string level = LevelNameOf(gameObject());
+  int kinds = 0;
+  for (const FoodRow& row : kFoodRows)
+    if (this->*row.counter > 0) ++kinds;
+  for (size_t i = 0; i < trays.size(); ++i)
+    if (!trays[i])
+      world().log().Error("LevelHandler: level \"" + level + "\" has no tray at index " +
+                          std::to_string(i));
+  if (static_cast<int>(trays.size()) < kinds + 1)
+    world().log().Error("LevelHandler: level \"" + level + "\" has " +
+                        std::to_string(trays.size()) + " tray(s) for " + std::to_string(kinds) +
+                        " kind(s) of food and the lid");
+  else if (!trays.empty() && trays.back() && trays.back()->tag != kLidTag)
+    world().log().Error("LevelHandler: the last tray of level \"" + level +
+                        "\" is not tagged \"TiffinLid\"");
+}
+
+void LevelHandler::Update() {
+  if (!TiffinFilled) return;
+  if (GameObject* slot = TiffinLidPlacement.Get()) slot->SetActive(true);
+  TiffinFilled = false;
+}
+
+void LevelHandler::StickerHandling(int StickerNumber) {
+  ActiveSticker = StickerNumber;
+  for (size_t i = 0; i < StickersOnLid.size(); ++i) {
+    GameObject* sticker = StickersOnLid[i].Get();
+    if (!sticker) continue;
+    if (static_cast<int>(i) != StickerNumber) {
+      sticker->SetActive(false);
+      continue;
+    }
+    sticker->SetActive(true);
+    if (auto* zoom = sticker->GetComponent<StickerHandeling>()) zoom->TweenSticker();
+    if (auto* fx = StickerPlacingParticles.Get()) fx->Play();
+    if (GameObject* tick = TickButton.Get()) tick->SetActive(true);
+    if (SoundOn(world()))
+      if (auto* snd = StickerSound.Get()) snd->Play();
+    OnScaleLoop();
+  }
+}
+
+void LevelHandler::OnScaleLoop() {
+  if (GameObject* tick = TickButton.Get()) StartPulseLoop(*this, *tick);
+}
+
+}  // namespace sb

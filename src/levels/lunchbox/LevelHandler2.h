@@ -1,0 +1,9 @@
+#pragma once
+// An empty marker component some level roots carry; it does nothing.
+#include "platform/Component.h"
+
+namespace sb {
+
+class LevelHandler2 : public Component {};
+
+}  // namespace sb

@@ -1,0 +1,20 @@
+#include "levels/lunchbox/StickerHandeling.h"
+
+#include "platform/GameObject.h"
+#include "platform/Tween.h"
+
+namespace sb {
+
+Handle<StickerHandeling> StickerHandeling::instance;
+
+void StickerHandeling::Start() {
+  instance = this;
+}
+
+void StickerHandeling::TweenSticker() {
+  DOScale(gameObject(), ZoomedScale, 0.25f).SetEase(Ease::InOutSine).OnComplete(this, [this] {
+    DOScale(gameObject(), TargetScale, 0.25f).SetEase(Ease::OutBounce);
+  });
+}
+
+}  // namespace sb

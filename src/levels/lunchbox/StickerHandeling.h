@@ -1,0 +1,19 @@
+#pragma once
+// A sticker on the lid: when chosen it zooms in and settles.
+#include "platform/Component.h"
+#include "platform/Handle.h"
+
+namespace sb {
+
+class StickerHandeling : public Component {
+ public:
+  static Handle<StickerHandeling> instance;
+
+  float TargetScale = 1;
+  float ZoomedScale = 1.2f;
+
+  void Start() override;
+  void TweenSticker();
+};
+
+}  // namespace sb
