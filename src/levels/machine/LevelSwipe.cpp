@@ -1,0 +1,249 @@
+#include "levels/machine/LevelSwipe.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/GameStatus.h"
+#include "core/Haptics.h"
+#include "core/gameManager.h"
+#include "levels/machine/IndiactionManager.h"
+#include "levels/machine/MachineShared.h"
+#include "levels/machine/TraysController.h"
+#include "platform/Physics2D.h"
+#include "platform/Sprite.h"
+#include "platform/Tween.h"
+#include "platform/World.h"
+
+namespace sb {
+
+namespace {
+
+bool Playing() {
+  gameManager* gm = gameManager::instance.Get();
+  return gm && gm->gameStatus == GameStatus::GamePlaying;
+}
+
+void Play(const Handle<AudioSource>& s) {
+  if (AudioSource* a = s.Get()) a->Play();
+}
+
+// Scene data may name fewer trays, parts or stock entries than an index asks for.
+template <class T>
+T* At(std::vector<T>& v, int i) {
+  return i >= 0 && static_cast<size_t>(i) < v.size() ? &v[static_cast<size_t>(i)] : nullptr;
+}
+
+void SetBoxCollider(const Handle<GameObject>& o, bool on) {
+  if (GameObject* g = o.Get())
+    if (auto* c = g->GetComponent<BoxCollider2D>()) c->SetEnabled(on);
+}
+
+}  // namespace
+
+void LevelSwipe::Awake() {
+  instance = this;
+  SetShown(KeypadIndication, true);
+}
+
+void LevelSwipe::LockedKeypadClicked() {
+  SetShown(LockedKeypad, false);
+  SetHudShown(false);
+  SetShown(KeypadIndication, false);
+  ScaleTo(MachineLockedPopup, 1, 1, Ease::OutElastic);
+  PlayButtonSound();
+}
+
+void LevelSwipe::MachineLocked_Ok() {
+  SetShown(Minigame, true);
+  SetHudShown(true);
+  SetShown(MachineLockedPopupCanvas, false);
+  PlayButtonSound();
+}
+
+void LevelSwipe::KeypadClicked() {
+  SetShown(KeypadIndication, false);
+  SetShown(Minigame, false);
+  MachineOpen();
+  PlayButtonSound();
+}
+
+void LevelSwipe::MachineOpen() {
+  if (GameObject* d = Door.Get()) DOLocalMove(*d, kDoorOpen, 1).SetEase(Ease::Linear);
+  SetShown(MachineKeypad, false);
+  SetShown(Items, true);
+  if (DemoIndication)
+    if (gameManager* gm = gameManager::instance.Get()) SetShown(gm->TrayHandIndication, true);
+}
+
+void LevelSwipe::TraysButtonPress(int TrayNumber) {
+  if (!Playing()) return;
+  gameManager& gm = *gameManager::instance.Get();
+  Play(TrayClickSound);
+  PlayEmphasisPulse(world());
+  if (gm.ShowIndication) {
+    SetShown(gm.TrayHandIndication, false);
+    SetShown(gm.SwipeHandIndication, true);
+  }
+  trayNo = TrayNumber;
+
+  auto hideAllGoods = [this] {
+    for (auto& rec : lunch)
+      for (auto& good : rec.ItemsInsideTray) SetShown(good, false);
+  };
+  for (auto& t : Trays) {
+    if (GameObject* g = t.Get()) DOScale(*g, 1, 0.5f);
+    hideAllGoods();
+  }
+
+  GameObject* button = At(Trays, trayNo) ? At(Trays, trayNo)->Get() : nullptr;
+  TraysController* ctl = button ? button->GetComponent<TraysController>() : nullptr;
+  if (!ctl) return;
+  if (ctl->TrayType == ControllerTray::IdelTray) {
+    ctl->TrayType = ControllerTray::ActiveTray;
+    DOScale(*button, 1.2f, 0.5f);
+    if (::sb::Trays* rec = At(lunch, trayNo)) {
+      for (size_t i = 0; i < rec->ItemsInsideTray.size(); ++i) {
+        SetShown(rec->ItemsInsideTray[i], true);
+        itemscounter = static_cast<int>(i);
+      }
+      hitCount = static_cast<int>(rec->ItemsInGrid.size());
+    }
+    if (DemoIndication) {
+      SetShown(gm.TrayHandIndication, false);
+      SetShown(gm.SwipeHandIndication, true);
+      DemoIndication = false;
+    }
+  } else {
+    ctl->TrayType = ControllerTray::IdelTray;
+    DOScale(*button, 1, 0.5f);
+    hideAllGoods();
+  }
+}
+
+void LevelSwipe::Update() {
+  World& w = world();
+  Vec3 p = w.camera.ScreenToWorldPoint(w.input.mousePosition());
+  if (!w.input.GetMouseButton(0) || !Playing()) return;
+  Collider2D* hit = w.physics.OverlapPoint(p.xy());
+  if (!hit || !hit->gameObject().CompareTag("BoxItem")) return;
+  if (taskCount >= requiredTask) return;
+  auto* sprite = hit->gameObject().GetComponent<SpriteRenderer>();
+  if (!sprite || !sprite->bounds().Contains(p.xy())) return;
+  FillGood(hit->gameObject());
+}
+
+void LevelSwipe::FillGood(GameObject& good) {
+  StartCoroutine(IndicationSequence());
+  if (IndiactionManager* im = IndiactionManager::instance.Get()) SetShown(im->Indication, false);
+
+  if (auto* c = good.GetComponent<Collider2D>()) c->SetEnabled(false);
+  auto* sprite = good.GetComponent<SpriteRenderer>();
+  if (OnlyActivate) {
+    if (sprite) sprite->SetEnabled(true);
+    Play(PlacingSound);
+  } else {
+    if (sprite) sprite->color = Color::White();
+    DOPunchScale(good, {1.1f, 1.1f, 1}, 0.2f, 10, 1);
+    Play(PlacingSound);
+    PlayEmphasisPulse(world());
+  }
+
+  ::sb::Trays* rec = At(lunch, trayNo);
+  if (rec) {
+    auto& inside = rec->ItemsInsideTray;
+    inside.erase(std::remove_if(inside.begin(), inside.end(),
+                                [&](const Handle<GameObject>& h) { return h.Get() == &good; }),
+                 inside.end());
+  }
+  if (!OnlyActivate) --hitCount;
+  if (rec && rec->ItemsInsideTray.empty())
+    if (auto* t = At(Trays, trayNo)) SetShown(*t, false);
+  if (rec)
+    if (auto* stock = At(rec->ItemsInGrid, hitCount)) {
+      SetShown(*stock, false);
+      if (!OnlyActivate) rec->ItemsInGrid.erase(rec->ItemsInGrid.begin() + hitCount);
+    }
+  if (rec && rec->ItemsInGrid.empty() && NextObjectToActivate && !isAllPartsActive) {
+    // A level whose last tray has no further tray or part simply has nothing more to show.
+    if (auto* part = At(NextPartsofKit, trayNo)) ScaleTo(*part, 1, 1, Ease::OutBounce);
+    Play(PartActiveSound);
+    if (auto* t = At(Trays, trayNo)) SetShown(*t, false);
+    if (auto* next = At(Trays, trayNo + 1)) SetShown(*next, true);
+    ++ActiveParts;
+    if (ActiveParts == TotalPartsToActive) isAllPartsActive = true;
+  }
+
+  ++taskCount;
+  if (taskCount == requiredTask) {
+    world().log().Info("Level Completed");
+    SetHudShown(false);
+    StartCoroutine(FilledSequence());
+  }
+}
+
+Sequence LevelSwipe::IndicationSequence() {
+  co_await WaitSeconds{0.25f};
+  if (gameManager* gm = gameManager::instance.Get()) {
+    SetShown(gm->SwipeHandIndication, false);
+    gm->ShowIndication = false;
+  }
+  for (auto& t : Trays) SetBoxCollider(t, true);
+}
+
+Sequence LevelSwipe::FilledSequence() {
+  for (auto& ps : MachineFilledParticles)
+    if (ParticleSystem* s = ps.Get()) s->Play();
+  for (auto& o : ItemsTrays)
+    if (GameObject* g = o.Get()) DOMoveX(*g, -20, 1.5f).SetEase(Ease::OutFlash);
+  co_await WaitSeconds{1};
+  SetShown(DoorCloseIndicator, true);
+  SetShown(DoorCloseArrow, true);
+}
+
+void LevelSwipe::CloseTheDoor() {
+  PlayButtonSound();
+  SetShown(DoorCloseArrow, false);
+  SetShown(DoorCloseIndicator, false);
+  if (GameObject* d = Door.Get())
+    DOLocalMove(*d, kDoorClosed, 1).SetEase(Ease::Linear).OnComplete(this, [this] {
+      SetBoxCollider(PowerButton, true);
+      SetShown(PowerButtonIndication, true);
+    });
+}
+
+void LevelSwipe::TurnOnMachine() {
+  if (GameObject* m = VendingMachine.Get()) DOShakeRotation(*m, 1, {2, 2, 2}, 50, 10, true);
+  PlayButtonSound();
+  for (auto& l : MachineTrayLights) SetShown(l, true);
+  for (auto& ps : MachineOnParticles)
+    if (ParticleSystem* s = ps.Get()) s->Play();
+  SetShown(PowerButtonIndication, false);
+  if (GameObject* b = PowerButton.Get())
+    if (auto* s = b->GetComponent<SpriteRenderer>()) s->sprite = GreenPowerButton;
+  SetBoxCollider(PowerButton, false);
+  StartCoroutine(CompletionSequence());
+}
+
+Sequence LevelSwipe::CompletionSequence() {
+  co_await WaitSeconds{1};
+  if (gameManager* gm = gameManager::instance.Get()) gm->OnLevelComplete();
+}
+
+void LevelSwipe::OnScaleLoop() {
+  GameObject* b = NextButton.Get();
+  if (!b) return;
+  DOScale(*b, 0.5f, 0.7f).SetEase(Ease::InOutSine).OnComplete(this, [this] {
+    if (GameObject* nb = NextButton.Get())
+      DOScale(*nb, 1, 0.7f).SetEase(Ease::OutBounce).OnComplete(this, [this] { OnScaleLoop(); });
+  });
+}
+
+void LevelSwipe::RandomParticleGenerator() {
+  ++paticelIndex;
+  if (paticelIndex >= static_cast<int>(MachineFilledParticles.size())) paticelIndex = 0;
+  world().log().Info("INex of particle : " + std::to_string(paticelIndex));
+  if (auto* ps = At(MachineFilledParticles, paticelIndex))
+    if (ParticleSystem* s = ps->Get()) s->Play();
+}
+
+}  // namespace sb

@@ -1,0 +1,90 @@
+#pragma once
+// The controller of a vending-machine level: from the locked keypad through the code task, the
+// opened door, the trays and the finger sliding over the goods, to the closed door and the
+// machine switched on. It is the one component that reports a won machine level.
+#include <string>
+#include <vector>
+
+#include "levels/machine/Trays.h"
+#include "platform/Audio.h"
+#include "platform/Component.h"
+#include "platform/Effects.h"
+#include "platform/Handle.h"
+#include "platform/Sequence.h"
+
+namespace sb {
+
+class LevelSwipe : public Component {
+ public:
+  static inline Handle<LevelSwipe> instance;
+
+  std::vector<Handle<GameObject>> Trays;       // tray buttons; index = tray number
+  std::vector<Handle<GameObject>> ItemsTrays;  // scenery that slides away once filled
+  Handle<GameObject> Items;
+  bool DemoIndication = false;
+  std::vector<::sb::Trays> lunch;  // per tray number
+  int trayNo = 0;
+  int hitCount = 0;
+  int requiredTask = 0;
+  int taskCount = 0;
+  Handle<GameObject> NextButton;
+  bool NextObjectToActivate = false;
+  bool OnlyActivate = false;
+  std::vector<Handle<GameObject>> NextPartsofKit;
+  int TotalPartsToActive = 0;
+  int ActiveParts = 0;
+  Handle<GameObject> DoorCloseIndicator;
+  Handle<GameObject> DoorCloseArrow;
+  Handle<GameObject> Door;
+  Handle<GameObject> PowerButtonIndication;
+  Handle<GameObject> PowerButton;
+  std::string GreenPowerButton;  // the switched-on sprite
+  Handle<GameObject> VendingMachine;
+  std::vector<Handle<GameObject>> MachineTrayLights;
+  Handle<AudioSource> PlacingSound;
+  Handle<AudioSource> PartActiveSound;
+  Handle<AudioSource> TrayClickSound;
+  std::vector<Handle<ParticleSystem>> MachineFilledParticles;
+  std::vector<Handle<ParticleSystem>> MachineOnParticles;
+  Handle<GameObject> LockedKeypad;
+  Handle<GameObject> MachineLockedPopup;
+  Handle<GameObject> MachineLockedPopupCanvas;
+  Handle<GameObject> Minigame;
+  Handle<GameObject> MachineKeypad;
+  Handle<GameObject> KeypadPanel;
+  Handle<GameObject> KeypadIndication;
+  std::string MachinePassword;
+
+  static constexpr Vec3 kDoorOpen{-11, 4.44f, 0};
+  static constexpr Vec3 kDoorClosed{-0.41f, 4.44f, 0};
+
+  void Awake() override;
+  void Update() override;
+
+  void TraysButtonPress(int TrayNumber);
+  void LockedKeypadClicked();
+  void MachineLocked_Ok();
+  void KeypadClicked();
+  void MachineOpen();
+  void CloseTheDoor();
+  void TurnOnMachine();
+  void OnScaleLoop();
+  void RandomParticleGenerator();
+  void CapPressed() {}
+  void ObjectReset() {}
+
+  int paticelIndexForTests() const { return paticelIndex; }
+  bool allPartsActiveForTests() const { return isAllPartsActive; }
+
+ private:
+  void FillGood(GameObject& good);
+  Sequence IndicationSequence();
+  Sequence FilledSequence();
+  Sequence CompletionSequence();
+
+  int paticelIndex = 0;
+  bool isAllPartsActive = false;
+  int itemscounter = 0;
+};
+
+}  // namespace sb

@@ -1,0 +1,56 @@
+#include "levels/machine/MachineRepair.h"
+
+#include "levels/machine/MachineShared.h"
+#include "platform/GameObject.h"
+#include "platform/Sprite.h"
+#include "platform/Tween.h"
+#include "platform/World.h"
+
+namespace sb {
+
+void MachineRepair::Awake() {
+  ScaleTo(BG, 1, 1, Ease::OutFlash);
+}
+
+void MachineRepair::Repair(Handle<GameObject>& broken, Handle<GameObject>& indication,
+                           Handle<GameObject>& repaired) {
+  SetShown(broken, false);
+  SetShown(indication, false);
+  SetShown(repaired, true);
+  ++WiresRepaired;
+  if (AudioSource* s = SuccessSound.Get()) s->Play();
+}
+
+void MachineRepair::RedWireTapped() {
+  Repair(RedBrokenWire, RedIndication, RedRepairedWire);
+}
+void MachineRepair::BlueWireTapped() {
+  Repair(BlueBrokenWire, BlueIndication, BlueRepairedWire);
+}
+void MachineRepair::BlackWireTapped() {
+  Repair(BlackBrokenWire, BlackIndication, BlackRepairedWire);
+}
+
+void MachineRepair::Update() {
+  if (WiresRepaired != 3 || isCompleted) return;
+  isCompleted = true;
+  SetHudShown(false);
+  GameObject* cap = Cap.Get();
+  if (!cap) return;
+  DOScale(*cap, 1, 1).SetEase(Ease::OutExpo).OnComplete(this, [this] {
+    GameObject* bg = BG.Get();
+    if (!bg) return;
+    DOScale(*bg, 0, 1).SetEase(Ease::OutExpo).OnComplete(this, [this] {
+      ScaleTo(CodePopup, 1, 1, Ease::OutExpo);
+    });
+  });
+}
+
+void MachineRepair::OK_Pressed() {
+  gameObject().SetActive(false);
+  SetHudShown(true);
+  ShowMachineKeypad();
+  PlayButtonSound();
+}
+
+}  // namespace sb

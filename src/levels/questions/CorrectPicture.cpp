@@ -1,0 +1,18 @@
+#include "levels/questions/CorrectPicture.h"
+
+#include "levels/machine/MachineShared.h"
+
+namespace sb {
+
+void CorrectPicture::Option1Clicked() {
+  Play(SuccessSound);
+  SetHudShown(false);
+  GrowTickThenPopup(Option1Tick, Ease::OutElastic, Ease::OutExpo, [this] { SetShown(BG, false); });
+}
+
+void CorrectPicture::Wrong(const Handle<GameObject>& cross) {
+  FailWith(cross, Ease::OutElastic);
+  SetHudShown(false);
+}
+
+}  // namespace sb

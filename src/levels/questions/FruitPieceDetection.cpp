@@ -1,0 +1,19 @@
+#include "levels/questions/FruitPieceDetection.h"
+
+#include "levels/questions/DropTarget.h"
+#include "levels/questions/MatchingPairs.h"
+#include "platform/GameObject.h"
+#include "platform/Physics2D.h"
+
+namespace sb {
+
+void FruitPieceDetection::OnTriggerEnter2D(Collider2D& other) {
+  // Two pieces can arrive in the same frame; only the first one counts.
+  if (!drop_target::Live(*this)) return;
+  if (!other.gameObject().CompareTag(TagToCompare)) return;
+  if (AudioSource* s = SuccessSound.Get()) s->Play();
+  drop_target::Accept(*this, other, PieceToActivate.Get());
+  if (MatchingPairs* mp = MatchingPairs::instance.Get()) ++mp->PieceCounter;
+}
+
+}  // namespace sb

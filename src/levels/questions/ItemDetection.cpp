@@ -1,0 +1,24 @@
+#include "levels/questions/ItemDetection.h"
+
+#include "core/Haptics.h"
+#include "levels/questions/DropTarget.h"
+#include "levels/questions/PlacingItems.h"
+#include "platform/Physics2D.h"
+#include "platform/Sprite.h"
+#include "platform/Tween.h"
+#include "platform/World.h"
+
+namespace sb {
+
+void ItemDetection::OnTriggerEnter2D(Collider2D& other) {
+  if (!drop_target::Live(*this)) return;
+  if (other.gameObject().CompareTag(TagToCompare)) {
+    drop_target::Accept(*this, other, PieceToActivate.Get());
+    if (PlacingItems* pi = PlacingItems::instance.Get()) ++pi->PlacingCounter;
+    return;
+  }
+  if (GameObject* bg = BGToShake.Get()) DOShakeRotation(*bg, 1, {2, 2, 2}, 50, 10, true);
+  PlayEmphasisPulse(world());
+}
+
+}  // namespace sb

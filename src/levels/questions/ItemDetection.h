@@ -1,0 +1,19 @@
+#pragma once
+// A placing target: accepts one item with its tag; anything else shakes the background.
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/Handle.h"
+
+namespace sb {
+
+class ItemDetection : public Component {
+ public:
+  Handle<GameObject> PieceToActivate;
+  std::string TagToCompare;
+  Handle<GameObject> BGToShake;
+
+  void OnTriggerEnter2D(Collider2D& other) override;
+};
+
+}  // namespace sb

@@ -1,0 +1,29 @@
+#include "levels/questions/MatchingPairs.h"
+
+#include "levels/machine/MachineShared.h"
+#include "levels/questions/CodeTaskPanel.h"
+#include "platform/GameObject.h"
+
+namespace sb {
+
+void MatchingPairs::Awake() {
+  instance = this;
+}
+
+void MatchingPairs::Update() {
+  if (PieceCounter < kMatchesNeeded || isCompleted) return;
+  isCompleted = true;
+  SetShown(Hud, false);
+  StartCoroutine(DelayForPopup());
+}
+
+Sequence MatchingPairs::DelayForPopup() {
+  co_await WaitSeconds{code_task::kPopupDelay};
+  code_task::GrowPopup(CodePopup);
+}
+
+void MatchingPairs::Ok_Pressed() {
+  code_task::Close(gameObject(), Hud);
+}
+
+}  // namespace sb

@@ -1,0 +1,26 @@
+#include "levels/questions/MathQuestion.h"
+
+#include "core/Haptics.h"
+#include "levels/machine/MachineShared.h"
+#include "platform/GameObject.h"
+#include "platform/Sprite.h"
+#include "platform/UI.h"
+#include "platform/World.h"
+
+namespace sb {
+
+void MathQuestion::CorrectOptionClicked() {
+  Play(SuccessSound);
+  SetHudShown(false);
+  if (GameObject* a = Answer.Get())
+    if (auto* img = a->GetComponent<Image>()) img->color = Color::White();
+  GrowTickThenPopup(Tick, Ease::OutElastic, Ease::OutElastic);
+  LockOptions();
+}
+
+void MathQuestion::WrongOption() {
+  Play(WrongSound);
+  PlayEmphasisPulse(world());
+}
+
+}  // namespace sb

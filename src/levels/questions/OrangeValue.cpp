@@ -1,0 +1,18 @@
+#include "levels/questions/OrangeValue.h"
+
+#include "levels/machine/MachineShared.h"
+
+namespace sb {
+
+void OrangeValue::Option1Clicked() {
+  Play(SuccessSound);
+  SetHudShown(true);
+  GrowTickThenPopup(Option1Tick, Ease::OutFlash, Ease::OutExpo);
+}
+
+void OrangeValue::Wrong(const Handle<GameObject>& cross, bool hudShown) {
+  FailWith(cross, Ease::OutElastic);
+  SetHudShown(hudShown);
+}
+
+}  // namespace sb

@@ -1,0 +1,29 @@
+#include "levels/questions/PlacingItems.h"
+
+#include "levels/machine/MachineShared.h"
+#include "levels/questions/CodeTaskPanel.h"
+#include "platform/GameObject.h"
+
+namespace sb {
+
+void PlacingItems::Awake() {
+  instance = this;
+}
+
+void PlacingItems::Update() {
+  if (PlacingCounter < kPlacementsNeeded || isCompleted) return;
+  isCompleted = true;
+  SetShown(Hud, false);
+  StartCoroutine(DelayForPopup());
+}
+
+Sequence PlacingItems::DelayForPopup() {
+  co_await WaitSeconds{code_task::kPopupDelay};
+  code_task::GrowPopup(CodePopup);
+}
+
+void PlacingItems::Ok_Pressed() {
+  code_task::Close(gameObject(), Hud);
+}
+
+}  // namespace sb

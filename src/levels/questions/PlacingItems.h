@@ -1,0 +1,29 @@
+#pragma once
+// The placing code task: one item brought to its place brings up the code pop-up.
+#include "platform/Component.h"
+#include "platform/Handle.h"
+#include "platform/Sequence.h"
+
+namespace sb {
+
+class PlacingItems : public Component {
+ public:
+  static inline Handle<PlacingItems> instance;
+  static constexpr int kPlacementsNeeded = 1;
+
+  int PlacingCounter = 0;  // raised by the target
+  Handle<GameObject> CodePopup;
+  Handle<GameObject> Hud;
+
+  void Awake() override;
+  void Update() override;
+  void Ok_Pressed();
+
+  bool completed() const { return isCompleted; }
+
+ private:
+  Sequence DelayForPopup();
+  bool isCompleted = false;
+};
+
+}  // namespace sb

@@ -1,0 +1,51 @@
+#include "levels/questions/QuestionPanel.h"
+
+#include "core/gameManager.h"
+#include "levels/machine/MachineShared.h"
+#include "platform/GameObject.h"
+#include "platform/Sprite.h"
+#include "platform/Tween.h"
+#include "platform/UI.h"
+#include "platform/World.h"
+
+namespace sb {
+
+void QuestionPanel::Play(const Handle<AudioSource>& s) {
+  if (AudioSource* a = s.Get()) a->Play();
+}
+
+void QuestionPanel::GrowTickThenPopup(const Handle<GameObject>& tick, Ease tickEase, Ease popupEase,
+                                      std::function<void()> afterTick) {
+  GameObject* t = tick.Get();
+  if (!t) return;
+  DOScale(*t, 1, 1).SetEase(tickEase).OnComplete(this, [this, popupEase, afterTick] {
+    if (afterTick) afterTick();
+    ScaleTo(CodePopup, 1, 1, popupEase);
+  });
+}
+
+void QuestionPanel::FailWith(const Handle<GameObject>& cross, Ease crossEase) {
+  ScaleTo(cross, 1, 1, crossEase);
+  Play(WrongSound);
+  StartCoroutine(DelayForLevelFail());
+}
+
+void QuestionPanel::LockOptions() {
+  for (auto& b : Buttons)
+    if (GameObject* g = b.Get())
+      if (auto* button = g->GetComponent<Button>()) button->SetEnabled(false);
+}
+
+Sequence QuestionPanel::DelayForLevelFail() {
+  co_await WaitSeconds{1};
+  if (gameManager* gm = gameManager::instance.Get()) gm->OnLevelFail();
+}
+
+void QuestionPanel::Ok_Pressed() {
+  gameObject().SetActive(false);
+  SetHudShown(true);
+  ShowMachineKeypad();
+  PlayButtonSound();
+}
+
+}  // namespace sb

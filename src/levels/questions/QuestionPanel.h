@@ -1,0 +1,39 @@
+#pragma once
+// What every multiple-choice code task shares: its code pop-up, its two sounds, its answer
+// buttons, and the few steps that a right or a wrong answer is made of. Each member decides the
+// eases, what happens to the HUD and whether the options lock.
+#include <functional>
+#include <vector>
+
+#include "platform/Audio.h"
+#include "platform/Component.h"
+#include "platform/Ease.h"
+#include "platform/Handle.h"
+#include "platform/Sequence.h"
+
+namespace sb {
+
+class QuestionPanel : public Component {
+ public:
+  Handle<GameObject> CodePopup;
+  Handle<AudioSource> SuccessSound;
+  Handle<AudioSource> WrongSound;
+  std::vector<Handle<GameObject>> Buttons;  // answer buttons, locked after a choice
+
+  // Waits a second, then the level is lost.
+  Sequence DelayForLevelFail();
+  // The code pop-up's OK: back to the machine with its keypad.
+  virtual void Ok_Pressed();
+
+ protected:
+  static void Play(const Handle<AudioSource>& s);
+  // Grows the tick, then the code pop-up; `afterTick` runs as the pop-up starts to grow.
+  void GrowTickThenPopup(const Handle<GameObject>& tick, Ease tickEase, Ease popupEase,
+                         std::function<void()> afterTick = nullptr);
+  // A wrong answer that ends the level: cross, sound, and the failure a second later.
+  void FailWith(const Handle<GameObject>& cross, Ease crossEase);
+  // Switches off the button component of every answer button.
+  void LockOptions();
+};
+
+}  // namespace sb
