@@ -5,6 +5,8 @@
 namespace sb {
 
 void RegisterLunchboxTypes();
+void RegisterMachineTypes();
+void RegisterQuestionTypes();
 
 // Each module adds its own registration function here.
 void RegisterGameTypes() {
@@ -13,6 +15,8 @@ void RegisterGameTypes() {
   done = true;
   RegisterEngineTypes();
   RegisterLunchboxTypes();
+  RegisterMachineTypes();
+  RegisterQuestionTypes();
 }
 
 }  // namespace sb
