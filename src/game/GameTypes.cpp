@@ -7,6 +7,7 @@ namespace sb {
 void RegisterLunchboxTypes();
 void RegisterMachineTypes();
 void RegisterQuestionTypes();
+void RegisterEffectsTypes();
 
 // Each module adds its own registration function here.
 void RegisterGameTypes() {
@@ -17,6 +18,7 @@ void RegisterGameTypes() {
   RegisterLunchboxTypes();
   RegisterMachineTypes();
   RegisterQuestionTypes();
+  RegisterEffectsTypes();
 }
 
 }  // namespace sb

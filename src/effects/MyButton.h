@@ -1,0 +1,26 @@
+#pragma once
+// Forwards a press on its scene object (a sprite with a 2D collider) as a named message, so that
+// world-space objects can act as buttons.
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/Handle.h"
+#include "platform/Sequence.h"
+
+namespace sb {
+
+class MyButton : public Component {
+ public:
+  // While set, every MyButton ignores presses.
+  static inline bool myButtonSetting = false;
+
+  Handle<GameObject> targetObject;
+  std::string methodName;
+  int parameterInt = -1;  // -1: the message has no argument
+
+  void OnMouseDown() override;
+  // Press feedback; nothing starts it.
+  Sequence ScaleAnim();
+};
+
+}  // namespace sb
