@@ -47,6 +47,7 @@ class Component : public Trackable {
   bool enabled() const { return enabled_; }
   void SetEnabled(bool on);
   bool isActiveAndEnabled() const;
+  bool destroyed() const { return destroyed_; }
 
   template <class T>
   T* GetComponent() const;
@@ -74,6 +75,8 @@ class Component : public Trackable {
  private:
   friend class GameObject;
   friend class World;
+  friend class Physics2D;
+  friend class SceneBuilder;
   void TickSequences();
   void CollectFinishedSequences();
 

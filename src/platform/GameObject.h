@@ -98,6 +98,8 @@ class GameObject : public Trackable {
  private:
   friend class World;
   friend class Component;
+  friend class SceneLoader;
+  friend class SceneBuilder;
   void Attach(std::unique_ptr<Component> c, const std::type_info* type);
   void Activate();    // deliver Awake/OnEnable to a subtree that has just become active
   void Deactivate();  // deliver OnDisable and stop sequences in a subtree that became inactive

@@ -75,8 +75,8 @@ class Physics2D {
  public:
   explicit Physics2D(World& w) : world_(w) {}
   // The topmost collider (by sprite sorting, then nearest z) under a world point.
-  Collider2D* OverlapPoint(Vec2 p) const;
-  std::vector<Collider2D*> OverlapPointAll(Vec2 p) const;
+  Collider2D* OverlapPoint(Vec2 p, uint32_t layerMask = ~0u) const;
+  std::vector<Collider2D*> OverlapPointAll(Vec2 p, uint32_t layerMask = ~0u) const;
   // A 3D ray against mesh colliders on the layers of `layerMask` (bit per layer).
   std::optional<RaycastHit> Raycast(const Ray& ray, uint32_t layerMask = 1) const;
 
@@ -87,14 +87,21 @@ class Physics2D {
  private:
   friend class World;
   void Register(Collider2D& c);
+  void Forget();  // drops destroyed colliders (called before their memory goes)
   World& world_;
   struct Contact {
     Handle<Collider2D> a, b;
-    uint32_t ida, idb;
+    uint32_t ida, idb;  // ida < idb
   };
   std::vector<Contact> contacts_;
   std::vector<Contact> next_;
-  std::vector<Collider2D*> all_, movers_;
+  std::vector<Collider2D*> all_;
+  struct Entry {
+    Collider2D* c;
+    Rect r;
+    bool mover;
+  };
+  std::vector<Entry> live_;
   uint32_t nextId_ = 1;
 };
 

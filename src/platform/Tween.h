@@ -189,7 +189,7 @@ class PropertyTween : public Tween {
       return b;
   }
 
- private:
+ protected:
   Getter get_;
   Setter set_;
   Mix mix_;
@@ -224,6 +224,7 @@ class TweenSequence : public Tween {
     std::function<void()> fn;
     std::weak_ptr<Lifetime> guard;
     bool fired = false;
+    bool guarded = false;  // the callback runs only while its owner lives
   };
   void Place(float at, Tween& t);
   std::vector<Item> items_;

@@ -31,6 +31,7 @@
 #include "platform/Input.h"
 #include "platform/Physics2D.h"
 #include "platform/Services.h"
+#include "platform/Sprite.h"
 #include "platform/Time.h"
 #include "platform/Tween.h"
 
@@ -38,6 +39,8 @@ namespace sb {
 
 class Selectable;
 class SceneCatalogue;
+struct RemapTable;
+class MemorySettings;
 
 class World {
  public:
@@ -144,6 +147,10 @@ class World {
   bool BuildScene(const std::string& name, int index);
   std::unique_ptr<GameObject> DetachRoot(GameObject* o);
   void DeliverSceneLoaded();
+  void RegisterTree(GameObject& o);  // components of a finished build join the frame loop
+  GameObject* CloneTree(const GameObject& src, GameObject* parent, RemapTable& map);
+
+  bool loading_ = false;  // building objects: no Awake until the build is complete
 
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<Component*> components_;  // every live component, in creation order
@@ -169,6 +176,11 @@ class World {
   Handle<GameObject> uiPressed_;
   Handle<GameObject> selected_;
   bool pressOnUI_ = false;
+
+  // Fallbacks for services that must always be present.
+  std::unique_ptr<ISettings> ownSettings_;
+  std::unique_ptr<ILog> ownLog_;
+  std::unique_ptr<IRandom> ownRandom_;
 };
 
 }  // namespace sb

@@ -1,0 +1,72 @@
+#include "platform/headless/HeadlessGame.h"
+
+#include "platform/UI.h"
+
+namespace sb {
+
+std::filesystem::path HeadlessGame::DefaultAssetRoot() {
+#ifdef SNACKBOX_ASSET_DIR
+  return SNACKBOX_ASSET_DIR;
+#else
+  return "assets";
+#endif
+}
+
+HeadlessGame::HeadlessGame(std::filesystem::path assetRoot, uint32_t seed) {
+  svc.random.Seed(seed);
+  world = std::make_unique<World>(svc.services());
+  world->SetAssetRoot(std::move(assetRoot));
+}
+
+void HeadlessGame::Frames(int n, float dt) {
+  for (int i = 0; i < n; ++i) {
+    svc.recorder.frame = world->time.frameCount() + 1;
+    world->Step(dt);
+  }
+}
+
+void HeadlessGame::Seconds(float s, float dt) {
+  int n = static_cast<int>(std::ceil(s / dt - 1e-4f));
+  Frames(n, dt);
+}
+
+void HeadlessGame::Tap(Vec2 screen) {
+  world->input.PointerDown(screen);
+  Frames(1);
+  world->input.PointerUp(screen);
+  Frames(1);
+}
+
+Vec2 HeadlessGame::ScreenPointOf(const GameObject& o) const {
+  if (o.GetComponent<RectTransform>() && o.GetComponentInParent<Canvas>()) {
+    Vec2 c = o.position().xy();
+    return {c.x + Camera::kDesignWidth * 0.5f, c.y + Camera::kDesignHeight * 0.5f};
+  }
+  return WorldToScreen(o.position());
+}
+
+bool HeadlessGame::TapObject(const std::string& path) {
+  GameObject* o = Find(path);
+  if (!o) return false;
+  Tap(ScreenPointOf(*o));
+  return true;
+}
+
+void HeadlessGame::Drag(Vec2 from, Vec2 to, int steps) {
+  world->input.PointerDown(from);
+  Frames(1);
+  for (int i = 1; i <= steps; ++i) {
+    float t = static_cast<float>(i) / static_cast<float>(steps);
+    world->input.PointerMove(from + (to - from) * t);
+    Frames(1);
+  }
+  world->input.PointerUp(to);
+  Frames(1);
+}
+
+GameObject* HeadlessGame::Find(const std::string& path) const {
+  if (GameObject* o = world->Find(path)) return o;
+  return world->FindIncludingHidden(path);
+}
+
+}  // namespace sb
