@@ -1,6 +1,7 @@
 // The engine's own component types, for scene files.
 #include "platform/Audio.h"
 #include "platform/Effects.h"
+#include "platform/ExampleComponents.h"
 #include "platform/Physics2D.h"
 #include "platform/Registry.h"
 #include "platform/Sprite.h"
@@ -93,6 +94,7 @@ void RegisterEngineTypes() {
       .Field("vertical", &Scrollbar::vertical)
       .Field("onValueChanged", &Scrollbar::onValueChanged)
       .Handler("SetValue", &Scrollbar::SetValue);
+  RegisterExampleTypes();
 }
 
 }  // namespace sb

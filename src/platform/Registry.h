@@ -313,9 +313,15 @@ void ReadRecord(const RecordInfo* info, void* rec, const json& v, FieldContext& 
                 const std::string& w);
 json WriteRecord(const RecordInfo* info, const void* rec);
 void RemapRecord(const RecordInfo* info, void* rec, const RemapTable& t);
+template <class T>
+struct IsListOrHandle : std::false_type {};
+template <class T>
+struct IsListOrHandle<std::vector<T>> : std::true_type {};
+template <class T>
+struct IsListOrHandle<Handle<T>> : std::true_type {};
 template <class R>
 struct FieldCodec<R, std::enable_if_t<std::is_class_v<R> && std::is_default_constructible_v<R> &&
-                                      !std::is_base_of_v<Component, R>>> {
+                                      !std::is_base_of_v<Component, R> && !IsListOrHandle<R>::value>> {
   static const RecordInfo* Info() { return Registry::Get().FindRecord(typeid(R)); }
   static std::string Name() { return Info() ? Info()->name : "record"; }
   static void Read(R& f, const json& v, FieldContext& ctx, const std::string& w) {
