@@ -4,6 +4,7 @@
 
 namespace sb {
 
+void RegisterCoreTypes();
 void RegisterLunchboxTypes();
 void RegisterMachineTypes();
 void RegisterQuestionTypes();
@@ -15,6 +16,7 @@ void RegisterGameTypes() {
   if (done) return;
   done = true;
   RegisterEngineTypes();
+  RegisterCoreTypes();
   RegisterLunchboxTypes();
   RegisterMachineTypes();
   RegisterQuestionTypes();
