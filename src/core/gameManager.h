@@ -156,15 +156,15 @@ class gameManager : public Component {
   void SetLoadingText();
 
  private:
+  bool BeginLeaving();
   void ShowCompletionDialog();
   void AdvanceProgress();
   void RestoreProgress();
-  void LeaveFor(std::string scene);
-  void ShowPopUpBackground(bool dim);
   void OnCompletionArrived(int dialog, bool stars);
   void OnFailureArrived(int dialog, bool timeOver);
   GameObject* DialogAt(int i) const;
   Sequence StarsOf(std::vector<Handle<GameObject>> stars);
+  bool leaving_ = false;
 };
 
 }  // namespace sb

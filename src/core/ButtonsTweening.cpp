@@ -1,0 +1,25 @@
+#include "core/ButtonsTweening.h"
+
+#include "platform/GameObject.h"
+#include "platform/Tween.h"
+
+namespace sb {
+
+void ButtonsTweening::Start() {
+  instance = this;
+  StartCoroutine(ItemsAnimation());
+}
+
+void ButtonsTweening::StartAnimations() {
+  StartCoroutine(ItemsAnimation());
+}
+
+Sequence ButtonsTweening::ItemsAnimation() {
+  co_await WaitSeconds{1.5f};
+  for (auto& item : items) {
+    if (GameObject* o = item.Get()) DOScale(*o, 1.0f, fadetime).SetEase(Ease::OutBounce);
+    co_await WaitSeconds{0.15f};
+  }
+}
+
+}  // namespace sb

@@ -1,0 +1,9 @@
+#include "core/PopUpsTweening.h"
+
+namespace sb {
+
+void PopUpsTweening::Start() {
+  instance = this;
+}
+
+}  // namespace sb

@@ -1,0 +1,18 @@
+#include "core/RotatingBackground.h"
+
+#include <cmath>
+
+#include "platform/GameObject.h"
+#include "platform/Sprite.h"  // World.h needs Texture2D
+#include "platform/World.h"
+
+namespace sb {
+
+void RotatingBackground::Update() {
+  Vec3 e = gameObject().localEulerAngles();
+  e.z += degreesPerSecond * world().time.deltaTime();
+  e.z = std::fmod(e.z, 360.0f);
+  gameObject().SetLocalEulerAngles(e);
+}
+
+}  // namespace sb

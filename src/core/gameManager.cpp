@@ -1,0 +1,231 @@
+#include "core/gameManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "core/ButtonsTweening.h"
+#include "core/LoadingTransition.h"
+#include "core/PopUpsTweening.h"
+#include "core/SettingsKeys.h"
+#include "core/SoundsManager.h"
+#include "core/TimeCount.h"
+#include "core/Utf8.h"
+#include "minigames/CatchItemsManager.h"
+#include "minigames/FindObjectsManager.h"
+#include "minigames/PuzzleManager.h"
+#include "platform/Sprite.h"  // World.h needs Texture2D
+#include "platform/Tween.h"
+#include "platform/World.h"
+
+namespace sb {
+
+namespace {
+
+void Show(const Handle<GameObject>& o, bool on) {
+  if (GameObject* g = o.Get()) g->SetActive(on);
+}
+
+void EnableImage(const Handle<GameObject>& o, bool on) {
+  if (GameObject* g = o.Get())
+    if (auto* img = g->GetComponent<Image>()) img->SetEnabled(on);
+}
+
+std::string TwoDigits(float v) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%02ld", std::lround(v));
+  return buf;
+}
+
+}  // namespace
+
+// --- level choice and start ---------------------------------------------------------------
+
+void gameManager::Awake() {
+  ISettings& s = world().settings();
+  gameStatus = GameStatus::Start;
+  if (s.GetInt(keys::FirstPlay) == 0) {
+    s.SetInt(keys::Level_Number, 1);
+    s.SetInt(keys::FirstPlay, 1);
+    ShowIndication = true;
+  }
+  if (s.GetInt(keys::FinishedGame) == 1) {
+    world().log().Info("Game is Finished Already: ");
+    s.SetInt(keys::Level_Number, world().random().Range(2, 10));
+    world().log().Info("Selected Level is: " + std::to_string(s.GetInt(keys::Level_Number)));
+  }
+  world().time.timeScale = 1;
+  world().time.targetFrameRate = 60;
+
+  bool editor =
+      world().services.app && world().services.app->Platform() == RuntimePlatform::OSXEditor;
+  if (!editor) LevelNumber = s.GetInt(keys::Level_Number) - 1;
+  // A stored number outside the authored levels (an old or hand-edited store, a level list that
+  // got shorter) would leave the scene without a level: play the nearest real one instead.
+  if (!AllLevelsData.empty() &&
+      (LevelNumber < 0 || LevelNumber >= static_cast<int>(AllLevelsData.size()))) {
+    int fixed = std::clamp(LevelNumber, 0, static_cast<int>(AllLevelsData.size()) - 1);
+    world().log().Warning("Stored level " + std::to_string(LevelNumber) +
+                          " is not in the level list; playing level " + std::to_string(fixed));
+    LevelNumber = fixed;
+  }
+
+  isPuzzleMG = LevelNumber == 3;
+  isCollectMG = LevelNumber == 2;
+  isCatchMG = LevelNumber == 1;
+
+  if (!instance) instance = this;
+}
+
+void gameManager::Start() {
+  world().time.timeScale = 1;
+  IsCompleted = false;
+  for (auto& d : Dialogs) Show(d, false);
+  Show(TimeUi, false);
+
+  GameObject* parent = LevelParent.Get();
+  for (size_t i = 0; i < AllLevelsData.size(); ++i)
+    AllLevelsData[i].Levels = parent ? parent->GetChild(i) : nullptr;
+
+  IsGameStart = true;
+  world().time.timeScale = 1;
+  OK_Objective();
+
+  if (SoundsManager::instance) SoundsManager::instance->Play_Sound(SoundsLocation::GamePlayMusic);
+  if (world().services.ads) world().services.ads->ShowBanner();
+
+  gameStatus = GameStatus::GamePlaying;
+  EnableImage(PopUpBGPanel, false);
+  IsGameStart = true;
+}
+
+void gameManager::OK_Objective() {
+  const LevelsData* level = LevelNumber >= 0 && LevelNumber < static_cast<int>(AllLevelsData.size())
+                                ? &AllLevelsData[static_cast<size_t>(LevelNumber)]
+                                : nullptr;
+  gameTime = level ? level->LevelsTime : 0;
+  IsGameStart = true;
+  Show(hud, true);
+  onControlsHud(true);
+  if (level) Show(level->Levels, true);
+  gameStatus = GameStatus::GamePlaying;
+}
+
+void gameManager::Update() {
+  bool timed = LevelNumber >= 0 && LevelNumber < static_cast<int>(AllLevelsData.size()) &&
+               AllLevelsData[static_cast<size_t>(LevelNumber)].IfLevelConsistTime;
+  if (timed && IsGameStart && gameStatus == GameStatus::GamePlaying) GameTimer();
+  if (world().input.backPressed()) Pause();
+}
+
+void gameManager::GameTimer() {
+  Show(TimeUi, true);
+  float dt = world().time.deltaTime();
+  if (gameTime > 0) {
+    gameTime -= dt;
+    float t = std::max(gameTime, 0.0f);
+    minutes = std::floor(t / 60);
+    seconds = std::floor(t - minutes * 60);
+    miliseconds += dt * 100;
+    if (gamePlayTime)
+      gamePlayTime->text =
+          TwoDigits(minutes) + ":" + TwoDigits(seconds) + ":" + TwoDigits(miliseconds);
+    if (miliseconds > 90) miliseconds = 0;
+  }
+  if (gameTime <= 0 && !isGameOver && !IsCompleted) {
+    minutes = seconds = miliseconds = 0;
+    IsTimeOver = true;
+    OnLevelFail();
+    IsGameStart = false;
+    isGameOver = true;
+  }
+}
+
+void gameManager::onControlsHud(bool IsActive) {
+  for (auto& c : ControlHuds)
+    if (c) c->SetEnabled(IsActive);
+}
+
+// --- pause ----------------------------------------------------------------------------------
+
+void gameManager::Pause() {
+  if (gamePaused) return;
+  gamePaused = true;
+  if (gameStatus == GameStatus::Pause || gameStatus == GameStatus::GameOver ||
+      gameStatus == GameStatus::LevelComplete)
+    return;
+  buttonClick();
+  gameStatus = GameStatus::Pause;
+  world().time.timeScale = 0;
+  IsGameStart = false;
+  Show(DialogAt(0), true);
+  Show(PopUpBG, true);
+  EnableImage(PopUpBGPanel, true);
+  Show(hud, false);
+  if (world().services.ads) world().services.ads->ShowInterstitial();
+}
+
+void gameManager::Resume() {
+  if (gameStatus != GameStatus::Pause) return;
+  gamePaused = false;
+  gameStatus = GameStatus::GamePlaying;
+  buttonClick();
+  world().time.timeScale = 1;
+  Show(DialogAt(0), false);
+  Show(hud, true);
+  EnableImage(PopUpBGPanel, false);
+  IsGameStart = true;
+  if (world().services.ads) world().services.ads->ShowBanner();
+}
+
+// --- story and small bindings ---------------------------------------------------------------
+
+void gameManager::OnInitialStory() {
+  onControlsHud(false);
+  objective_text = LevelNumber >= 0 && LevelNumber < static_cast<int>(StoryTxt.size())
+                       ? StoryTxt[static_cast<size_t>(LevelNumber)]
+                       : std::string();
+  Show(Story, true);
+  Show(hud, false);
+  StartCoroutine(TypeText());
+}
+
+Sequence gameManager::TypeText() {
+  co_await WaitSeconds{0.2f};
+  message = objective_text;
+  if (textComp) textComp->text.clear();
+  // Whole characters, so that a letter with an accent or an emoji never shows half-typed.
+  for (const std::string& ch : SplitUtf8(message)) {
+    if (textComp) textComp->text += ch;
+    co_await WaitSeconds{letterPause};
+  }
+}
+
+void gameManager::buttonClick() {
+  if (SoundsManager::instance) SoundsManager::instance->Play_Sound(SoundsLocation::ButtonSound);
+}
+
+void gameManager::Setting() {
+  if (SoundsManager::instance) SoundsManager::instance->SettingsPanel();
+}
+
+void gameManager::OpenUrl(std::string UrlToBeLoaded) {
+  if (world().services.app) world().services.app->OpenURL(UrlToBeLoaded);
+}
+
+void gameManager::StartObjective() {
+  world().time.timeScale = 1;
+}
+void gameManager::DisableCanvasComponents() {
+  Show(hud, false);
+}
+void gameManager::EnableCanvasComponents() {
+  Show(hud, true);
+}
+
+GameObject* gameManager::DialogAt(int i) const {
+  return i >= 0 && i < static_cast<int>(Dialogs.size()) ? Dialogs[static_cast<size_t>(i)].Get()
+                                                        : nullptr;
+}
+
+}  // namespace sb

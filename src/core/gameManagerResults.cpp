@@ -1,0 +1,256 @@
+// The second half of the level controller: how a level ends, the result dialogs, the stored
+// progress and the completion stars.
+#include "core/ButtonsTweening.h"
+#include "core/PopUpsTweening.h"
+#include "core/SettingsKeys.h"
+#include "core/SoundsManager.h"
+#include "core/TimeCount.h"
+#include "core/gameManager.h"
+#include "platform/Sprite.h"  // World.h needs Texture2D
+#include "platform/Tween.h"
+#include "platform/World.h"
+
+namespace sb {
+
+namespace {
+
+void Show(const Handle<GameObject>& o, bool on) {
+  if (GameObject* g = o.Get()) g->SetActive(on);
+}
+void Show(GameObject* g, bool on) {
+  if (g) g->SetActive(on);
+}
+
+void PlayAll(const std::vector<Handle<ParticleSystem>>& effects) {
+  for (auto& p : effects)
+    if (p) p->Play();
+}
+
+constexpr float kDialogTween = 1.0f;
+constexpr float kLastLevelTween = 0.25f;
+
+}  // namespace
+
+void gameManager::OnLevelComplete() {
+  if (SoundsManager::instance && SoundsManager::instance->LevelComplete_DS)
+    SoundsManager::instance->LevelComplete_DS->Play();
+  if (gameStatus != GameStatus::GamePlaying || IsCompleted) return;
+  gameStatus = GameStatus::LevelComplete;
+  StartCoroutine(MissionCompleted());
+  IsCompleted = true;
+}
+
+Sequence gameManager::MissionCompleted() {
+  Show(hud, false);
+  onControlsHud(false);
+  if (TimeCount::instance) {
+    TimeCount::instance->LevelCompleteBool = true;
+    TimeCount::instance->timerIsRunning = false;
+  }
+  world().time.timeScale = 1;
+  co_await WaitSeconds{0.25f};
+
+  if (LevelNumber > 8) {
+    Show(DialogAt(1), true);
+    IsLastLevel = true;
+    world().settings().SetInt(keys::FinishedGame, 1);
+    Show(PopUpBG, true);
+    Show(RotatingBG, true);
+    PopUpsTweening* reg = PopUpsTweening::instance.Get();
+    if (reg && reg->LevelCompletePanel)
+      DOAnchorPos(*reg->LevelCompletePanel, {0, 0}, kLastLevelTween)
+          .SetEase(Ease::OutElastic)
+          .OnComplete(this, [this] { OnCompletionArrived(1, true); });
+  } else {
+    ShowCompletionDialog();
+    AdvanceProgress();
+  }
+  isLevelCompButRetry = true;
+  co_await WaitSeconds{0.4f};
+  if (world().services.ads) world().services.ads->ShowInterstitial();
+}
+
+void gameManager::ShowCompletionDialog() {
+  PopUpsTweening* reg = PopUpsTweening::instance.Get();
+  int dialog = 1;
+  RectTransform* panel = reg ? reg->LevelCompletePanel.Get() : nullptr;
+  bool stars = true;
+  if (isCatchMG) {
+    dialog = 5;
+    panel = reg ? reg->LevelCompletewithCatchObj.Get() : nullptr;
+    stars = false;
+  } else if (isCollectMG) {
+    dialog = 6;
+    panel = reg ? reg->LevelCompletewithCollecObj.Get() : nullptr;
+    stars = false;
+  } else if (isPuzzleMG) {
+    dialog = 7;
+    panel = reg ? reg->LevelCompletewithPuzzle.Get() : nullptr;
+    stars = false;
+  }
+  Show(DialogAt(dialog), true);
+  Show(PopUpBG, true);
+  Show(RotatingBG, true);
+  if (panel)
+    DOAnchorPos(*panel, {0, 0}, kDialogTween)
+        .SetEase(Ease::OutBounce)
+        .OnComplete(this, [this, dialog, stars] { OnCompletionArrived(dialog, stars); });
+}
+
+void gameManager::OnCompletionArrived(int dialog, bool stars) {
+  PlayAll(LevelCompleteParticles);
+  if (GameObject* d = DialogAt(dialog))
+    if (auto* bt = d->GetComponent<ButtonsTweening>()) bt->SetEnabled(true);
+  if (stars) StartCoroutine(StarsTweening());
+}
+
+void gameManager::AdvanceProgress() {
+  ISettings& s = world().settings();
+  int number = s.GetInt(keys::Level_Number);
+  int completed = s.GetInt(keys::Level_Completed);
+  if (number < completed && completed - number == 1) {
+    s.SetInt(keys::Level_Completed, s.GetInt(keys::Level_Completed) + 1);
+    s.SetInt(keys::Level_Number, s.GetInt(keys::Level_Number) + 1);
+  }
+  if (LevelNumber < static_cast<int>(AllLevelsData.size())) {
+    ++LevelNumber;
+    s.SetInt(keys::LevelProgress(s.GetInt(keys::SceneNumber), LevelNumber), 1);
+    s.SetInt(keys::Level_Number, s.GetInt(keys::Level_Number) + 1);
+  }
+}
+
+void gameManager::RestoreProgress() {
+  ISettings& s = world().settings();
+  if (IsLastLevel) {
+    s.SetInt(keys::Level_Number, 11);
+    return;
+  }
+  if (!isLevelCompButRetry) return;
+  int number = s.GetInt(keys::Level_Number);
+  int completed = s.GetInt(keys::Level_Completed);
+  if (number < completed && completed - number == 1) {
+    s.SetInt(keys::Level_Completed, s.GetInt(keys::Level_Completed) - 1);
+    s.SetInt(keys::Level_Number, s.GetInt(keys::Level_Number) - 1);
+  }
+  if (LevelNumber < static_cast<int>(AllLevelsData.size())) {
+    --LevelNumber;
+    s.SetInt(keys::LevelProgress(s.GetInt(keys::SceneNumber), LevelNumber), 1);
+    s.SetInt(keys::Level_Number, s.GetInt(keys::Level_Number) - 1);
+  }
+}
+
+void gameManager::OnLevelFail() {
+  if (gameStatus != GameStatus::GamePlaying || IsCompleted || isGameOver) return;
+  if (SoundsManager::instance) SoundsManager::instance->PlayVibration();
+  gameStatus = GameStatus::GameOver;
+  StartCoroutine(MissionFailed());
+}
+
+Sequence gameManager::MissionFailed() {
+  world().time.timeScale = 1;
+  PopUpsTweening* reg = PopUpsTweening::instance.Get();
+  bool timeOver = IsTimeOver;
+  int dialog = timeOver ? 4 : 3;
+  RectTransform* panel =
+      reg ? (timeOver ? reg->TimeOverPanel.Get() : reg->LevelFailPanel.Get()) : nullptr;
+  Show(DialogAt(dialog), true);
+  Show(PopUpBG, true);
+  if (GameObject* bg = PopUpBGPanel.Get())
+    if (auto* img = bg->GetComponent<Image>()) img->SetEnabled(true);
+  if (panel)
+    DOAnchorPos(*panel, {0, 0}, kDialogTween)
+        .SetEase(Ease::OutBounce)
+        .OnComplete(this, [this, dialog, timeOver] { OnFailureArrived(dialog, timeOver); });
+  if (SoundsManager::instance) SoundsManager::instance->Play_Sound(SoundsLocation::LevelFail);
+  isGameOver = true;
+  Show(hud, false);
+  co_await WaitSeconds{0.4f};
+  if (world().services.ads) world().services.ads->ShowInterstitial();
+}
+
+void gameManager::OnFailureArrived(int dialog, bool timeOver) {
+  PlayAll(timeOver ? TimeOverParticles : LevelFailedParticles);
+  if (GameObject* d = DialogAt(dialog))
+    if (auto* bt = d->GetComponent<ButtonsTweening>()) bt->SetEnabled(true);
+}
+
+void gameManager::OnRevivePopup() {
+  StartCoroutine(MissionRevive());
+}
+
+Sequence gameManager::MissionRevive() {
+  if (SoundsManager::instance) SoundsManager::instance->PlayVibration();
+  world().time.timeScale = 1;
+  co_await WaitSeconds{1.0f};
+  Show(hud, false);
+  Show(DialogAt(4), true);
+  co_await WaitSeconds{0.25f};
+}
+
+// --- rewarded-video dialogs -------------------------------------------------------------------
+
+void gameManager::WatchVideo() {
+  buttonClick();
+  Show(PermissionForAd, true);
+}
+
+void gameManager::WatchVideo_No() {
+  buttonClick();
+  Show(PermissionForAd, false);
+  Show(CheckInternet, false);
+}
+
+void gameManager::WatchVideo_yes() {
+  if (world().services.app &&
+      world().services.app->Reachability() != NetworkReachability::NotReachable)
+    return;
+  Show(CheckInternet, true);
+  Show(PermissionForAd, false);
+}
+
+void gameManager::RewardSuccessfull() {
+  Show(PermissionForAd, false);
+  AdReward();
+}
+
+void gameManager::AdReward() {
+  Show(youAreRewarded, true);
+}
+void gameManager::RewardFailed() {
+  Show(CheckInternet, true);
+}
+
+void gameManager::Ok_CheckInternet() {
+  Show(CheckInternet, false);
+  buttonClick();
+}
+
+void gameManager::ok_RewardedPannel() {
+  Show(youAreRewarded, false);
+  buttonClick();
+}
+
+// --- stars ------------------------------------------------------------------------------------
+
+Sequence gameManager::StarsTweening() {
+  return StarsOf(LevelCompleteStars);
+}
+Sequence gameManager::GameCompleteStarsTweening() {
+  return StarsOf(GameCompleteStars);
+}
+
+Sequence gameManager::StarsOf(std::vector<Handle<GameObject>> stars) {
+  co_await WaitSeconds{0.6f};
+  for (auto& h : stars) {
+    if (GameObject* star = h.Get()) DOScale(*star, Vec3{1, 1, 1}, 0.3f).SetEase(Ease::OutBounce);
+    if (StarSound) StarSound->Play();
+    co_await WaitSeconds{0.25f};
+  }
+}
+
+void gameManager::StarPunch() {
+  for (auto& h : LevelCompleteStars)
+    if (GameObject* star = h.Get()) DOPunchScale(*star, {1, 1, 1}, 0.5f, 1, 1);
+}
+
+}  // namespace sb
