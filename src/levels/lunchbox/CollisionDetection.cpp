@@ -51,6 +51,8 @@ void CollisionDetection::OnTriggerEnter2D(Collider2D& other) {
   if (isPlaced) return;
   GameObject& piece = other.gameObject();
   if (piece.tag != gameObject().tag) return;
+  // A piece touching two matching slots in one frame is taken by the first of them only.
+  if (!other.enabled() || piece.destroyPending()) return;
   for (const FoodRow& row : kFoodRows) {
     if (isPlaced) break;
     if (PlacingHandler == 0 && piece.tag == row.tag) PlaceFood(row, piece, other);
