@@ -1,0 +1,101 @@
+#include <set>
+
+#include "GameplayFixture.h"
+
+namespace sb::test {
+namespace {
+
+using LevelChoice = GameplayTest;
+
+TEST_F(LevelChoice, EmptyStorePlaysTheFirstLevelWithHints) {
+  Open();
+  EXPECT_EQ(gm().LevelNumber, 0);
+  EXPECT_EQ(Stored("FirstPlay"), 1);
+  EXPECT_EQ(Stored("Level_Number"), 1);
+  EXPECT_TRUE(gm().ShowIndication);
+  EXPECT_EQ(gm().gameStatus, GameStatus::GamePlaying);
+  EXPECT_TRUE(Shown("Levels/Level0"));
+  for (int i = 1; i < 10; ++i) EXPECT_FALSE(Shown(("Levels/Level" + std::to_string(i)).c_str()));
+  EXPECT_TRUE(Shown(kHud));
+  for (const char* d : kDialogs) {
+    if (d) {
+      EXPECT_FALSE(Shown(d)) << d;
+    }
+  }
+  EXPECT_EQ(Count("ads.banner", "show"), 1);
+  EXPECT_GE(Count("audio.play", "music_gameplay"), 1);
+}
+
+TEST_F(LevelChoice, LevelRecordsPointAtTheLevelParentsChildren) {
+  OpenAt(4);
+  ASSERT_EQ(gm().AllLevelsData.size(), 10u);
+  for (size_t i = 0; i < 10; ++i)
+    EXPECT_EQ(gm().AllLevelsData[i].Levels.Get(), g.Find("Levels")->GetChild(i)) << i;
+  EXPECT_TRUE(Shown("Levels/Level3"));
+}
+
+TEST_F(LevelChoice, FinishedGameReplaysARandomMiddleLevelOnEveryVisit) {
+  std::set<int> seen;
+  for (uint32_t seed = 1; seed <= 60; ++seed) {
+    HeadlessGame game(HeadlessGame::DefaultAssetRoot(), seed);
+    game.svc.settings.SetInt("FirstPlay", 1);
+    game.svc.settings.SetInt("FinishedGame", 1);
+    game.svc.settings.SetInt("Level_Number", 10);
+    ASSERT_TRUE(game.Load("04Gameplay"));
+    game.Frames(1);
+    gameManager& m = *gameManager::instance.Get();
+    ASSERT_GE(m.LevelNumber, 1) << "seed " << seed;
+    ASSERT_LE(m.LevelNumber, 8) << "seed " << seed;
+    EXPECT_EQ(game.svc.settings.GetInt("Level_Number"), m.LevelNumber + 1);
+    EXPECT_TRUE(game.svc.log.Contains("Game is Finished Already: "));
+    EXPECT_TRUE(game.svc.log.Contains("Selected Level is: " + std::to_string(m.LevelNumber + 1)));
+    EXPECT_EQ(m.isCatchMG, m.LevelNumber == 1);
+    EXPECT_EQ(m.isCollectMG, m.LevelNumber == 2);
+    EXPECT_EQ(m.isPuzzleMG, m.LevelNumber == 3);
+    seen.insert(m.LevelNumber);
+  }
+  EXPECT_EQ(seen.size(), 8u);  // every middle level comes up, never the first or the last
+}
+
+TEST_F(LevelChoice, MiniGameOfferFollowsTheLevelIndex) {
+  struct Case {
+    int stored;
+    bool catchMG, collectMG, puzzleMG;
+  };
+  for (Case c :
+       {Case{1, false, false, false}, Case{2, true, false, false}, Case{3, false, true, false},
+        Case{4, false, false, true}, Case{5, false, false, false}, Case{10, false, false, false}}) {
+    HeadlessGame game;
+    game.svc.settings.SetInt("FirstPlay", 1);
+    game.svc.settings.SetInt("Level_Number", c.stored);
+    ASSERT_TRUE(game.Load("04Gameplay"));
+    gameManager& m = *gameManager::instance.Get();
+    EXPECT_EQ(m.LevelNumber, c.stored - 1);
+    EXPECT_EQ(m.isCatchMG, c.catchMG) << c.stored;
+    EXPECT_EQ(m.isCollectMG, c.collectMG) << c.stored;
+    EXPECT_EQ(m.isPuzzleMG, c.puzzleMG) << c.stored;
+  }
+}
+
+TEST_F(LevelChoice, StoredNumberOutsideTheLevelsPlaysTheNearestLevel) {
+  for (auto [stored, index] : {std::pair{0, 0}, std::pair{-3, 0}, std::pair{42, 9}}) {
+    HeadlessGame game;
+    game.svc.settings.SetInt("FirstPlay", 1);
+    game.svc.settings.SetInt("Level_Number", stored);
+    ASSERT_TRUE(game.Load("04Gameplay"));
+    game.Frames(2);
+    gameManager& m = *gameManager::instance.Get();
+    EXPECT_EQ(m.LevelNumber, index) << stored;
+    EXPECT_EQ(m.gameStatus, GameStatus::GamePlaying);
+    EXPECT_TRUE(game.Find("Levels")->GetChild(static_cast<size_t>(index))->activeSelf());
+  }
+}
+
+TEST_F(LevelChoice, DevelopmentEditorKeepsTheAuthoredLevel) {
+  g.svc.app.platform = RuntimePlatform::OSXEditor;
+  OpenAt(6);
+  EXPECT_EQ(gm().LevelNumber, 0);  // the scene's own value
+}
+
+}  // namespace
+}  // namespace sb::test
