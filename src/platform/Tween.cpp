@@ -74,7 +74,8 @@ void Tween::Goto(float t, bool fireCallbacks) {
   } else {
     loop = static_cast<int>(std::floor(t / d));
     float local = t - static_cast<float>(loop) * d;
-    if (loops_ >= 0 && loop >= std::max(1, loops_)) {
+    // Frame times add up with rounding: within a hair of the end counts as the end.
+    if (loops_ >= 0 && t >= d * static_cast<float>(std::max(1, loops_)) - 1e-5f) {
       loop = std::max(1, loops_) - 1;
       local = d;
       finished = true;
@@ -84,7 +85,7 @@ void Tween::Goto(float t, bool fireCallbacks) {
   completedLoops_ = finished ? std::max(1, loops_) : loop;
   bool backward = loopType_ == LoopType::Yoyo && (loop % 2 == 1);
   float e = Evaluate(ease_, backward ? 1.0f - p : p);
-  Apply(e, loopType_ == LoopType::Incremental ? loop : 0);
+  Apply(e, loop);
   if (fireCallbacks && onUpdate_ && (!hasUpdateGuard_ || !updateGuard_.expired())) onUpdate_();
   if (finished && fireCallbacks) Finish();
   else if (finished) dead_ = true;
@@ -198,7 +199,7 @@ void TweenSequence::ResetStart() {
 
 void TweenSequence::Apply(float p, int loop) {
   float t = p * duration_;
-  if (completedLoops_ != lastLoop_) {
+  if (loop != lastLoop_) {
     // A new loop: rewind the children, then play forward again.
     for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
       it->fired = false;
@@ -208,9 +209,8 @@ void TweenSequence::Apply(float p, int loop) {
         it->tween->dead_ = false;
       }
     }
-    lastLoop_ = completedLoops_;
+    lastLoop_ = loop;
   }
-  (void)loop;
   for (size_t i = 0; i < items_.size(); ++i) {
     Item& it = items_[i];
     float local = t - it.at;

@@ -95,7 +95,7 @@ class Tween : public Trackable {
   friend class TweenSequence;
   // Captures the start value (and, for speed-based tweens, turns the speed into a duration).
   virtual void OnStart() {}
-  // Writes the value at eased progress p (0..1, may overshoot). `loop` counts completed loops.
+  // Writes the value at eased progress p (0..1, may overshoot) during loop number `loop`.
   virtual void Apply(float p, int loop) = 0;
   // Resets the captured start so a re-run captures again (used by sequences).
   virtual void ResetStart() { started_ = false; }
