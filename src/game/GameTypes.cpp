@@ -9,6 +9,7 @@ void RegisterLunchboxTypes();
 void RegisterMachineTypes();
 void RegisterQuestionTypes();
 void RegisterEffectsTypes();
+void RegisterShellTypes();
 
 // Each module adds its own registration function here.
 void RegisterGameTypes() {
@@ -21,6 +22,7 @@ void RegisterGameTypes() {
   RegisterMachineTypes();
   RegisterQuestionTypes();
   RegisterEffectsTypes();
+  RegisterShellTypes();
 }
 
 }  // namespace sb

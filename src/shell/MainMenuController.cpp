@@ -1,0 +1,280 @@
+#include "shell/MainMenuController.h"
+
+#include "core/LoadingTransition.h"
+#include "core/SettingsKeys.h"
+#include "core/SoundsManager.h"
+#include "minigames/CatchItemsManager.h"
+#include "minigames/FindObjectsManager.h"
+#include "minigames/PuzzleManager.h"
+#include "platform/AppConfig.h"
+#include "platform/GameObject.h"
+#include "platform/Sprite.h"
+#include "platform/Tween.h"
+#include "platform/World.h"
+#include "shell/MenuTweening.h"
+
+namespace sb {
+
+namespace {
+constexpr float kDialogCloseWait = 0.5f;
+constexpr float kMinigamesStep = 0.15f;
+constexpr float kMinigamesTween = 0.5f;
+constexpr float kLeaveTime = 5;
+}  // namespace
+
+void MainMenuController::Awake() {
+  world().time.timeScale = 1;
+  if (MainMenuController* live = instance.Get(); live && live != this) {
+    world().Destroy(&gameObject());
+    return;
+  }
+  instance = this;
+  if (IAds* ads = world().services.ads) {
+    ads->ShowBanner();
+    ads->Initialize();
+  }
+}
+
+void MainMenuController::Start() {
+  World& w = world();
+  ISettings& s = w.settings();
+  w.input.multiTouchEnabled = false;
+  OnMainMenu(true);
+  if (s.GetInt(keys::FirstTime) == 0) {
+    s.SetInt(keys::Music, 1);
+    s.SetInt(keys::Sound, 1);
+    s.SetInt(keys::Vibration, 1);
+    s.SetInt(keys::FirstTime, 1);
+    s.SetInt(keys::Level_Number, 1);
+  }
+  OnPrivacyPanel();
+  if (IApp* app = w.services.app) app->KeepScreenAwake(true);
+  if (SoundsManager* sm = SoundsManager::instance.Get()) sm->Play_Sound(SoundsLocation::MainMenu);
+  PuzzleManager::isLandedFromGP = false;
+  CatchItemsManager::isLandedFromGP = false;
+  FindObjectsManager::isLandedFromGP = false;
+}
+
+void MainMenuController::Update() {
+  if (!world().input.backPressed() || isback || Isprivacy) return;
+  if (GameObject* p = ExitPanel.Get()) p->SetActive(true);
+  if (GameObject* b = BlackPanel.Get()) b->SetActive(true);
+  if (MenuTweening* t = MenuTweening::instance.Get()) {
+    t->isExit = true;
+    t->PanelFadeIn();
+  }
+  isback = true;
+}
+
+void MainMenuController::buttonClick() {
+  if (SoundsManager* sm = SoundsManager::instance.Get())
+    sm->Play_Sound(SoundsLocation::ButtonSound);
+}
+
+void MainMenuController::OnMainMenu(bool IsActive) {
+  for (auto& o : MainMenu)
+    if (GameObject* g = o.Get()) g->SetActive(IsActive);
+}
+
+void MainMenuController::OnPrivacyPanel() {
+  const int privacy = world().settings().GetInt(keys::Privacy);
+  if (privacy != 0 && privacy != 1) return;
+  if (GameObject* p = PrivacyPanel.Get()) p->SetActive(privacy == 0);
+  if (GameObject* b = BlackPanel.Get()) b->SetActive(privacy == 0);
+}
+
+void MainMenuController::PlayBtn() {
+  OnMainMenu(false);
+  if (SoundsManager* sm = SoundsManager::instance.Get())
+    sm->Play_Sound(SoundsLocation::PlayBtnSoun);
+  Leave(scenes::Gameplay, kLeaveTime);
+}
+
+void MainMenuController::PuzzleGameClicked() {
+  OnMainMenu(false);
+  if (SoundsManager* sm = SoundsManager::instance.Get())
+    sm->Play_Sound(SoundsLocation::PlayBtnSoun);
+  Leave(scenes::Puzzle, kLeaveTime);
+}
+
+void MainMenuController::CollectObjectsGameClicked() {
+  OnMainMenu(false);
+  if (SoundsManager* sm = SoundsManager::instance.Get())
+    sm->Play_Sound(SoundsLocation::PlayBtnSoun);
+  Leave(scenes::CollectItems, kLeaveTime);
+}
+
+void MainMenuController::CatchObjectsClicked() {
+  OnMainMenu(false);
+  if (SoundsManager* sm = SoundsManager::instance.Get())
+    sm->Play_Sound(SoundsLocation::PlayBtnSoun);
+  Leave(scenes::ObjectsCatching, kLeaveTime);
+}
+
+void MainMenuController::MinigamesClicked() {
+  buttonClick();
+  if (GameObject* m = MinigamesButton.Get())
+    if (Button* b = m->GetComponent<Button>()) b->interactable = false;
+  StartCoroutine(MinigamesAnimation());
+}
+
+void MainMenuController::PlayPop() {
+  if (SoundsManager* sm = SoundsManager::instance.Get())
+    if (AudioSource* pop = sm->Poppingsound.Get()) pop->Play();
+}
+
+Sequence MainMenuController::MinigamesAnimation() {
+  const bool unfold = !isOpened;
+  isOpened = unfold;
+  co_await WaitSeconds{kMinigamesStep};
+  for (int step = 0; step < 3; ++step) {
+    const size_t child = static_cast<size_t>(unfold ? step : 2 - step);
+    GameObject* button = MinigamesButton.Get() ? MinigamesButton->GetChild(child) : nullptr;
+    if (unfold) {
+      if (button) DOScale(*button, 1.0f, kMinigamesTween).SetEase(Ease::OutBounce);
+      PlayPop();
+    } else {
+      PlayPop();
+      if (button) DOScale(*button, 0.0f, kMinigamesTween).SetEase(Ease::OutBounce);
+    }
+    if (step < 2) co_await WaitSeconds{kMinigamesStep};
+  }
+  if (GameObject* m = MinigamesButton.Get()) {
+    if (Button* b = m->GetComponent<Button>()) b->interactable = true;
+    if (Image* img = m->GetComponent<Image>()) img->sprite = unfold ? MinigamesUp : MinigamesDown;
+  }
+}
+
+Sequence MainMenuController::CloseDialog(Handle<GameObject> dialog) {
+  if (GameObject* b = BlackPanel.Get()) b->SetActive(false);
+  co_await WaitSeconds{kDialogCloseWait};
+  if (GameObject* d = dialog.Get()) d->SetActive(false);
+}
+
+void MainMenuController::mainToPrivacyNext() {
+  buttonClick();
+  if (GameObject* p = PrivacyPanel.Get()) p->SetActive(true);
+  if (GameObject* b = BlackPanel.Get()) b->SetActive(true);
+  Isprivacy = true;
+  OnMainMenu(false);
+}
+
+void MainMenuController::PolicyAccept() {
+  world().settings().SetInt(keys::Privacy, 1);
+  Isprivacy = false;
+  buttonClick();
+  OnMainMenu(true);
+  StartCoroutine(CloseDialog(PrivacyPanel));
+}
+
+void MainMenuController::OpenPrivacyUrl() {
+  buttonClick();
+  if (IApp* app = world().services.app) app->OpenURL(CurrentAppConfig().PrivacyUrl());
+  world().settings().SetInt(keys::Privacy, 1);
+  if (GameObject* p = PrivacyPanel.Get()) p->SetActive(false);
+  if (GameObject* b = BlackPanel.Get()) b->SetActive(false);
+  OnMainMenu(true);
+  Isprivacy = false;
+}
+
+void MainMenuController::PrivacyToMainBack() {
+  buttonClick();
+  Isprivacy = false;
+  OnMainMenu(true);
+  StartCoroutine(CloseDialog(PrivacyPanel));
+}
+
+void MainMenuController::PolicyDecline() {
+  PrivacyToMainBack();
+  buttonClick();
+  OnMainMenu(true);
+}
+
+void MainMenuController::OnRateUsClicked() {
+  buttonClick();
+  if (GameObject* p = RateUsPanel.Get()) p->SetActive(true);
+  if (GameObject* b = BlackPanel.Get()) b->SetActive(true);
+}
+
+void MainMenuController::RateUs() {
+  buttonClick();
+  OnMainMenu(true);
+  if (IApp* app = world().services.app) app->OpenURL(CurrentAppConfig().StoreUrl(app->PackageId()));
+  StartCoroutine(CloseDialog(RateUsPanel));
+}
+
+void MainMenuController::RateUs_No() {
+  OnMainMenu(true);
+  Isprivacy = false;
+  buttonClick();
+  StartCoroutine(CloseDialog(RateUsPanel));
+}
+
+void MainMenuController::MainToSettings() {
+  if (world().settings().GetInt(keys::Sound) == 1) buttonClick();
+  if (SoundsManager* sm = SoundsManager::instance.Get()) {
+    if (GameObject* b = BlackPanel.Get()) b->SetActive(true);
+    sm->SettingsPanel();
+  }
+}
+
+void MainMenuController::Settongs_ok() {
+  OnMainMenu(true);
+  Isprivacy = false;
+  buttonClick();
+  StartCoroutine(CloseDialog(SettingsPanel));
+}
+
+void MainMenuController::OnExit() {
+  if (!isback && !Isprivacy) {
+    if (GameObject* p = ExitPanel.Get()) p->SetActive(true);
+    if (GameObject* b = BlackPanel.Get()) b->SetActive(true);
+    OnMainMenu(false);
+    isback = true;
+  }
+  buttonClick();
+}
+
+void MainMenuController::ExitYes() {
+  buttonClick();
+  if (IApp* app = world().services.app) app->Quit();
+  StartCoroutine(CloseDialog(ExitPanel));
+}
+
+void MainMenuController::ExitNo() {
+  isback = false;
+  buttonClick();
+  OnMainMenu(true);
+  StartCoroutine(CloseDialog(ExitPanel));
+}
+
+void MainMenuController::LoadingScreen(std::string SceneName, float TimeToLoad) {
+  Leave(std::move(SceneName), TimeToLoad);
+}
+
+Sequence MainMenuController::LoadingWait(std::string SceneName, float TimeToLoad) {
+  return RunLoadingTransition(this, kMenuLoading, Loading, LoadingText, LoadingAd,
+                              std::move(SceneName), TimeToLoad);
+}
+
+void MainMenuController::SetLoadingText() {
+  SetLoadingTitle(world(), LoadingText.Get(), LoadingAd, false);
+}
+
+void MainMenuController::Leave(std::string scene, float timeToLoad) {
+  StartCoroutine(LoadingWait(std::move(scene), timeToLoad));
+  StartCoroutine(ComeBackIfStillHere(kLoadingFirstWait + timeToLoad));
+}
+
+Sequence MainMenuController::ComeBackIfStillHere(float after) {
+  // A successful load ends this scene (and this sequence) at the end of the frame of the load.
+  // Still running a frame later means the scene could not be loaded: the engine has logged why,
+  // and the child gets the menu back instead of a loading panel that never ends.
+  co_await WaitSeconds{after};
+  co_await NextFrame{};
+  co_await NextFrame{};
+  if (GameObject* l = Loading.Get()) l->SetActive(false);
+  OnMainMenu(true);
+}
+
+}  // namespace sb

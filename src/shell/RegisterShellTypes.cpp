@@ -1,0 +1,117 @@
+#include "shell/RegisterShellTypes.h"
+
+#include "platform/ParentalGate.h"
+#include "platform/Registry.h"
+#include "shell/MainMenuController.h"
+#include "shell/MenuTweening.h"
+#include "shell/Splash.h"
+#include "shell/levelManager.h"
+
+namespace sb {
+
+void RegisterShellTypes() {
+  Register<Splash>("Splash")
+      .Field("LoadingBar", &Splash::LoadingBar)
+      .Field("LoadingTime", &Splash::LoadingTime)
+      .Field("SceneTime", &Splash::SceneTime)
+      .Field("letterPause", &Splash::letterPause)
+      .Field("sound", &Splash::sound)
+      .Field("objective_text", &Splash::objective_text)
+      .Field("message", &Splash::message)
+      .Handler("LoadMainMenu", &Splash::LoadMainMenu)
+      .Handler("SceneToLoad", &Splash::SceneToLoad)
+      .Handler("NextScene", &Splash::NextScene)
+      .Handler("TypeText", &Splash::TypeText);
+
+  Register<MenuTweening>("MenuTweening")
+      .Field("fadetime", &MenuTweening::fadetime)
+      .Field("canvasgroup", &MenuTweening::canvasgroup)
+      .Field("panelRects", &MenuTweening::panelRects)
+      .Field("RateBtns", &MenuTweening::RateBtns)
+      .Field("PrivacyBtns", &MenuTweening::PrivacyBtns)
+      .Field("ExitBtns", &MenuTweening::ExitBtns)
+      .Field("SettingBtns", &MenuTweening::SettingBtns)
+      .Field("isRateUs", &MenuTweening::isRateUs)
+      .Field("isPrivacy", &MenuTweening::isPrivacy)
+      .Field("isExit", &MenuTweening::isExit)
+      .Field("isSetting", &MenuTweening::isSetting)
+      .Handler("PanelFadeIn", &MenuTweening::PanelFadeIn)
+      .Handler("PanelFadeOut", &MenuTweening::PanelFadeOut);
+
+  using M = MainMenuController;
+  Register<M>("MainMenuController")
+      .Field("ExitPanel", &M::ExitPanel)
+      .Field("PrivacyPanel", &M::PrivacyPanel)
+      .Field("SettingsPanel", &M::SettingsPanel)
+      .Field("RateUsPanel", &M::RateUsPanel)
+      .Field("BlackPanel", &M::BlackPanel)
+      .Field("MainMenu", &M::MainMenu)
+      .Field("MinigamesButton", &M::MinigamesButton)
+      .Field("MinigamesUp", &M::MinigamesUp)
+      .Field("MinigamesDown", &M::MinigamesDown)
+      .Field("isOpened", &M::isOpened)
+      .Field("isback", &M::isback)
+      .Field("Isprivacy", &M::Isprivacy)
+      .Field("speedMultiplier", &M::speedMultiplier)
+      .Field("Loading", &M::Loading)
+      .Field("LoadingText", &M::LoadingText)
+      .Field("LoadingAd", &M::LoadingAd)
+      .Handler("buttonClick", &M::buttonClick)
+      .Handler("OnMainMenu", &M::OnMainMenu)
+      .Handler("OnPrivacyPanel", &M::OnPrivacyPanel)
+      .Handler("PlayBtn", &M::PlayBtn)
+      .Handler("PuzzleGameClicked", &M::PuzzleGameClicked)
+      .Handler("CollectObjectsGameClicked", &M::CollectObjectsGameClicked)
+      .Handler("CatchObjectsClicked", &M::CatchObjectsClicked)
+      .Handler("MinigamesClicked", &M::MinigamesClicked)
+      .Handler("mainToPrivacyNext", &M::mainToPrivacyNext)
+      .Handler("PolicyAccept", &M::PolicyAccept)
+      .Handler("OpenPrivacyUrl", &M::OpenPrivacyUrl)
+      .Handler("PrivacyToMainBack", &M::PrivacyToMainBack)
+      .Handler("PolicyDecline", &M::PolicyDecline)
+      .Handler("OnRateUsClicked", &M::OnRateUsClicked)
+      .Handler("RateUs", &M::RateUs)
+      .Handler("RateUs_No", &M::RateUs_No)
+      .Handler("MainToSettings", &M::MainToSettings)
+      .Handler("Settongs_ok", &M::Settongs_ok)
+      .Handler("OnExit", &M::OnExit)
+      .Handler("ExitYes", &M::ExitYes)
+      .Handler("ExitNo", &M::ExitNo)
+      .Handler("LoadingScreen", &M::LoadingScreen)
+      .Handler("LoadingWait", &M::LoadingWait)
+      .Handler("SetLoadingText", &M::SetLoadingText);
+
+  RegisterEnum<GamePlayScenes>("GamePlayScenes", {{"Single", GamePlayScenes::Single},
+                                                  {"Multiple", GamePlayScenes::Multiple}});
+  Register<levelManager>("levelManager")
+      .Field("gamePlayScenes", &levelManager::gamePlayScenes)
+      .Field("LevelBtnsContainer", &levelManager::LevelBtnsContainer)
+      .Field("LevelContainer", &levelManager::LevelContainer)
+      .Field("levelButton", &levelManager::levelButton)
+      .Field("Loading", &levelManager::Loading)
+      .Field("LoadingTitile", &levelManager::LoadingTitile)
+      .Field("LoadingAd", &levelManager::LoadingAd)
+      .Handler("OnContainerSelect", &levelManager::OnContainerSelect)
+      .Handler("LevelsUnlocking", &levelManager::LevelsUnlocking)
+      .Handler("levelSetting", &levelManager::levelSetting)
+      .Handler("NextSceneBtn", &levelManager::NextSceneBtn)
+      .Handler("BackSceneBtn", &levelManager::BackSceneBtn)
+      .Handler("OnBtnClick", &levelManager::OnBtnClick)
+      .Handler("LoadingScreen", &levelManager::LoadingScreen)
+      .Handler("LoadingWait", &levelManager::LoadingWait)
+      .Handler("SetLoadingText", &levelManager::SetLoadingText);
+
+  // The grown-ups' gate builds its panel in code; registering it lets the automation driver
+  // read and press it like any other component.
+  Register<ParentalGatePanel>("ParentalGatePanel")
+      .Field("first", &ParentalGatePanel::first)
+      .Field("second", &ParentalGatePanel::second)
+      .Field("typed", &ParentalGatePanel::typed)
+      .Field("wrongAnswers", &ParentalGatePanel::wrongAnswers)
+      .Handler("Digit", &ParentalGatePanel::Digit)
+      .Handler("Erase", &ParentalGatePanel::Erase)
+      .Handler("Submit", &ParentalGatePanel::Submit)
+      .Handler("Cancel", &ParentalGatePanel::Cancel);
+}
+
+}  // namespace sb

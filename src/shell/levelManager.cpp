@@ -1,0 +1,89 @@
+#include "shell/levelManager.h"
+
+#include "core/LoadingTransition.h"
+#include "core/SettingsKeys.h"
+#include "core/SoundsManager.h"
+#include "platform/GameObject.h"
+#include "platform/Sprite.h"
+#include "platform/World.h"
+
+namespace sb {
+
+namespace {
+constexpr float kLevelLoadWait = 3;
+}
+
+void levelManager::Start() {
+  OnContainerSelect();
+  LevelsUnlocking();
+  if (IAds* ads = world().services.ads) ads->HideBanner();
+}
+
+void levelManager::OnContainerSelect() {
+  const int set = world().settings().GetInt(keys::SceneNumber);
+  if (gamePlayScenes == GamePlayScenes::Single && !LevelBtnsContainer.empty())
+    LevelContainer = LevelBtnsContainer[0];
+  else if (gamePlayScenes == GamePlayScenes::Multiple && set >= 0 &&
+           static_cast<size_t>(set) < LevelBtnsContainer.size())
+    LevelContainer = LevelBtnsContainer[static_cast<size_t>(set)];
+  // Otherwise the authored container stays.
+  GameObject* container = LevelContainer.Get();
+  if (!container) {
+    world().log().Warning("levelManager: no level container for set " + std::to_string(set));
+    levelButton.clear();
+    return;
+  }
+  levelButton.assign(container->childCount(), Handle<Button>());
+  for (size_t i = 0; i < container->childCount(); ++i)
+    levelButton[i] = container->GetChild(i)->GetComponent<Button>();
+  container->SetActive(true);
+}
+
+void levelManager::LevelsUnlocking() {
+  ISettings& s = world().settings();
+  s.SetInt(keys::LevelProgress(s.GetInt(keys::SceneNumber), 0), 1);
+  for (size_t i = 0; i < levelButton.size(); ++i) {
+    Button* b = levelButton[i].Get();
+    if (!b) continue;
+    const bool open =
+        s.GetInt(keys::LevelProgress(s.GetInt(keys::SceneNumber), static_cast<int>(i))) == 1;
+    b->interactable = open;
+    if (GameObject* lock = b->gameObject().GetChild(0)) lock->SetActive(!open);
+  }
+}
+
+void levelManager::levelSetting(int levelNum) {
+  world().settings().SetInt(keys::Level_Number, levelNum);
+  OnBtnClick();
+  NextSceneBtn();
+}
+
+void levelManager::NextSceneBtn() {
+  StartCoroutine(LoadingWait(scenes::GameplayAlt, kLevelLoadWait));
+}
+
+void levelManager::BackSceneBtn() {
+  world().LoadScene(world().activeSceneIndex() - 1);
+  OnBtnClick();
+}
+
+void levelManager::OnBtnClick() {
+  if (world().settings().GetInt(keys::Sound) != 1) return;
+  if (SoundsManager* sm = SoundsManager::instance.Get())
+    if (AudioSource* click = sm->ButtonSound.Get()) click->Play();
+}
+
+void levelManager::LoadingScreen(std::string SceneName, float TimeToLoad) {
+  StartCoroutine(LoadingWait(std::move(SceneName), TimeToLoad));
+}
+
+Sequence levelManager::LoadingWait(std::string SceneName, float TimeToLoad) {
+  return RunLoadingTransition(this, kLevelSelectionLoading, Loading, LoadingTitile, LoadingAd,
+                              std::move(SceneName), TimeToLoad);
+}
+
+void levelManager::SetLoadingText() {
+  SetLoadingTitle(world(), LoadingTitile.Get(), LoadingAd, true);
+}
+
+}  // namespace sb

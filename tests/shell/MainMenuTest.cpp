@@ -1,0 +1,306 @@
+#include <gtest/gtest.h>
+
+#include "core/SoundsManager.h"
+#include "game/GameTypes.h"
+#include "minigames/CatchItemsManager.h"
+#include "minigames/FindObjectsManager.h"
+#include "minigames/PuzzleManager.h"
+#include "platform/AppConfig.h"
+#include "platform/UI.h"
+#include "platform/headless/HeadlessGame.h"
+#include "shell/MainMenuController.h"
+#include "shell/MenuTweening.h"
+
+namespace sb {
+namespace {
+
+constexpr const char* kPrivacy = "Canvas/Dialogs/PrivacyDialog/PrivacyPanel";
+constexpr const char* kExit = "Canvas/Dialogs/ExitDialog/ExitPanel";
+constexpr const char* kRateUs = "Canvas/Dialogs/RateUsDialog/RateUsPanel";
+constexpr const char* kBlack = "Canvas/BlackPanel";
+constexpr const char* kPlay = "Canvas/PlayButton";
+constexpr const char* kMinigames = "Canvas/MinigamesButton";
+
+class MainMenu : public ::testing::Test {
+ protected:
+  void SetUp() override { RegisterGameTypes(); }
+
+  // Opens the menu as a visit would; `accepted` answers the privacy notice beforehand.
+  void Open(bool accepted = true) {
+    if (accepted) g.svc.settings.SetInt("Privacy", 1);
+    ASSERT_TRUE(g.Load("02MainMenu"));
+    g.Frames(2);
+  }
+  bool Shown(const char* path) {
+    GameObject* o = g.Find(path);
+    return o && o->activeInHierarchy();
+  }
+  void Tap(const std::string& path) { ASSERT_TRUE(g.TapObject(path)) << path; }
+  void Back() {
+    g.w().input.PressBack();
+    g.Frames(1);
+  }
+  MainMenuController& menu() { return *MainMenuController::instance.Get(); }
+  Button& MinigamesButton() { return *g.Find(kMinigames)->GetComponent<Button>(); }
+
+  HeadlessGame g;
+};
+
+TEST_F(MainMenu, EmptyStoreShowsTheNoticeAndWritesTheFirstRunDefaults) {
+  Open(/*accepted=*/false);
+  EXPECT_TRUE(Shown(kPrivacy));
+  EXPECT_TRUE(Shown(kBlack));
+  EXPECT_TRUE(Shown(kPlay));
+  for (const char* key : {"Music", "Sound", "Vibration", "FirstTime", "Level_Number"})
+    EXPECT_EQ(g.svc.settings.GetInt(key), 1) << key;
+  EXPECT_EQ(g.svc.settings.GetInt("Privacy"), 0);
+  EXPECT_FALSE(menu().Isprivacy);  // the notice at start-up does not count as opened from the menu
+  EXPECT_EQ(g.svc.recorder.Count("app.keepawake", "1"), 1);
+  EXPECT_FALSE(g.w().input.multiTouchEnabled);
+}
+
+TEST_F(MainMenu, StoredChoicesAreNotOverwrittenOnLaterVisits) {
+  g.svc.settings.SetInt("FirstTime", 1);
+  g.svc.settings.SetInt("Music", 0);
+  g.svc.settings.SetInt("Level_Number", 6);
+  Open();
+  EXPECT_EQ(g.svc.settings.GetInt("Music"), 0);
+  EXPECT_EQ(g.svc.settings.GetInt("Level_Number"), 6);
+  EXPECT_FALSE(Shown(kPrivacy));
+  EXPECT_FALSE(Shown(kBlack));
+}
+
+// Each way out of the notice: what is stored and whether the next visit asks again.
+struct NoticeCase {
+  const char* button;
+  int storedPrivacy;
+  bool asksAgain;
+};
+class PrivacyNotice : public MainMenu, public ::testing::WithParamInterface<NoticeCase> {};
+
+TEST_P(PrivacyNotice, AnswerIsStoredAndDecidesTheNextVisit) {
+  const NoticeCase c = GetParam();
+  Open(/*accepted=*/false);
+  Tap(std::string(kPrivacy) + "/" + c.button);
+  EXPECT_EQ(g.svc.settings.GetInt("Privacy"), c.storedPrivacy);
+  EXPECT_FALSE(Shown(kBlack));
+  g.Seconds(0.6f);
+  EXPECT_FALSE(Shown(kPrivacy));
+  EXPECT_TRUE(Shown(kPlay));
+
+  ASSERT_TRUE(g.Load("02MainMenu"));
+  g.Frames(2);
+  EXPECT_EQ(Shown(kPrivacy), c.asksAgain);
+  EXPECT_EQ(Shown(kBlack), c.asksAgain);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, PrivacyNotice,
+                         ::testing::Values(NoticeCase{"AcceptButton", 1, false},
+                                           NoticeCase{"DeclineButton", 0, true},
+                                           NoticeCase{"ReadButton", 1, false}));
+
+TEST_F(MainMenu, BackKeyOpensTheExitDialogOnceUntilNo) {
+  Open();
+  Back();
+  EXPECT_TRUE(Shown(kExit));
+  EXPECT_TRUE(Shown(kBlack));
+  EXPECT_TRUE(menu().isback);
+
+  // Hide it behind the menu's back: further presses must not bring it back.
+  g.Find(kExit)->SetActive(false);
+  Back();
+  Back();
+  EXPECT_FALSE(Shown(kExit));
+
+  g.Find(kExit)->SetActive(true);
+  g.Seconds(1.5f);
+  Tap(std::string(kExit) + "/NoButton");
+  EXPECT_FALSE(menu().isback);
+  g.Seconds(0.6f);
+  EXPECT_FALSE(Shown(kExit));
+  EXPECT_TRUE(Shown(kPlay));
+  EXPECT_EQ(g.svc.recorder.Count("app.quit"), 0);
+
+  Back();
+  EXPECT_TRUE(Shown(kExit));
+}
+
+TEST_F(MainMenu, BackKeyIsBlockedWhileThePrivacyDialogOpenedFromTheMenuIsUp) {
+  Open();
+  Tap("Canvas/BottomBar/PrivacyButton");
+  EXPECT_TRUE(menu().Isprivacy);
+  EXPECT_TRUE(Shown(kPrivacy));
+  EXPECT_FALSE(Shown(kPlay));
+  Back();
+  EXPECT_FALSE(Shown(kExit));
+  EXPECT_FALSE(menu().isback);
+
+  g.Seconds(1.5f);  // let its buttons pop in
+  Tap(std::string(kPrivacy) + "/DeclineButton");
+  g.Seconds(0.6f);
+  Back();
+  EXPECT_TRUE(Shown(kExit));
+}
+
+TEST_F(MainMenu, ExitYesQuits) {
+  Open();
+  Tap("Canvas/BottomBar/ExitButton");
+  EXPECT_TRUE(Shown(kExit));
+  EXPECT_FALSE(Shown(kPlay));
+  g.Seconds(1.5f);
+  Tap(std::string(kExit) + "/YesButton");
+  EXPECT_EQ(g.svc.recorder.Count("app.quit"), 1);
+}
+
+TEST_F(MainMenu, BackKeyDialogRisesAndFadesInWithItsButtonsPoppingInTurn) {
+  Open();
+  Back();
+  auto& group = *g.Find(kExit)->GetComponent<CanvasGroup>();
+  GameObject* panel = g.Find(kExit);
+  GameObject* yes = g.Find(std::string(kExit) + "/YesButton");
+  GameObject* no = g.Find(std::string(kExit) + "/NoButton");
+  EXPECT_LT(group.alpha, 0.1f);
+  EXPECT_LT(panel->localPosition().y, -300);  // rising from 1000 below
+  EXPECT_EQ(yes->localScale().x, 0);
+  g.Seconds(0.38f);
+  EXPECT_EQ(yes->localScale().x, 0);
+  g.Seconds(0.2f);  // the panel has arrived; the first button is popping
+  EXPECT_NEAR(group.alpha, 1, 1e-3);
+  EXPECT_NEAR(panel->localPosition().y, 0, 1e-3);
+  EXPECT_GT(yes->localScale().x, 0);
+  EXPECT_EQ(no->localScale().x, 0);
+  g.Seconds(1.0f);
+  EXPECT_NEAR(yes->localScale().x, 1, 1e-3);
+  EXPECT_NEAR(no->localScale().x, 1, 1e-3);
+
+  Tap(std::string(kExit) + "/NoButton");
+  g.Seconds(0.25f);
+  EXPECT_LT(group.alpha, 0.9f);
+  EXPECT_LT(panel->localPosition().y, -100);
+}
+
+TEST_F(MainMenu, MinigamesButtonUnfoldsAndFoldsItsThreeButtonsAndWaitsMeanwhile) {
+  Open();
+  GameObject* mg = g.Find(kMinigames);
+  auto scaleOf = [&](size_t i) { return mg->GetChild(i)->localScale().x; };
+  const int popsBefore = g.svc.recorder.Count("audio.play", "pop");
+  Tap(kMinigames);
+  EXPECT_TRUE(menu().isOpened);
+  EXPECT_FALSE(MinigamesButton().interactable);
+  // A press while it unfolds changes nothing.
+  Tap(kMinigames);
+  EXPECT_TRUE(menu().isOpened);
+  g.Seconds(0.35f);  // 0.15 s after the click the first child has begun, 0.3 s the second
+  EXPECT_GT(scaleOf(0), 0);
+  EXPECT_GT(scaleOf(1), 0);
+  EXPECT_EQ(scaleOf(2), 0);
+  EXPECT_FALSE(MinigamesButton().interactable);
+  g.Seconds(0.1f);  // 0.45 s: the third tween has started and the button is back
+  EXPECT_GT(scaleOf(2), 0);
+  EXPECT_TRUE(MinigamesButton().interactable);
+  EXPECT_EQ(mg->GetComponent<Image>()->sprite, menu().MinigamesUp);
+  g.Seconds(0.6f);
+  for (size_t i = 0; i < 3; ++i) EXPECT_NEAR(scaleOf(i), 1, 1e-3) << i;
+  EXPECT_EQ(g.svc.recorder.Count("audio.play", "pop") - popsBefore, 3);
+
+  Tap(kMinigames);
+  EXPECT_FALSE(menu().isOpened);
+  g.Seconds(0.2f);  // folding starts with the last child
+  EXPECT_LT(scaleOf(2), 1);
+  EXPECT_NEAR(scaleOf(0), 1, 1e-3);
+  g.Seconds(1.2f);
+  for (size_t i = 0; i < 3; ++i) EXPECT_NEAR(scaleOf(i), 0, 1e-3) << i;
+  EXPECT_TRUE(MinigamesButton().interactable);
+  EXPECT_EQ(mg->GetComponent<Image>()->sprite, menu().MinigamesDown);
+}
+
+TEST_F(MainMenu, PlayLeavesForTheGameplaySceneSevenSecondsLater) {
+  Open();
+  Tap(kPlay);
+  EXPECT_FALSE(Shown(kPlay));
+  EXPECT_TRUE(Shown("Canvas/Loading"));
+  g.Seconds(6.9f);
+  EXPECT_EQ(g.w().activeSceneName(), "02MainMenu");
+  g.Seconds(0.2f);
+  EXPECT_EQ(g.w().activeSceneName(), "04Gameplay");
+}
+
+TEST_F(MainMenu, LevelsButtonOpensTheLevelSelectionThroughTheLoadingPanel) {
+  Open();
+  Tap("Canvas/LevelsButton");
+  EXPECT_TRUE(Shown("Canvas/Loading"));
+  g.Seconds(4.9f);
+  EXPECT_EQ(g.w().activeSceneName(), "02MainMenu");
+  g.Seconds(0.2f);
+  EXPECT_EQ(g.w().activeSceneName(), "03LevelSelection");
+}
+
+TEST_F(MainMenu, MissingMiniGameSceneFailsSoftlyAndTheMenuStaysUsable) {
+  Open();
+  Tap(kMinigames);
+  g.Seconds(1.2f);
+  Tap(std::string(kMinigames) + "/PuzzleButton");
+  EXPECT_FALSE(Shown(kPlay));
+  g.Seconds(7.2f);
+  EXPECT_EQ(g.w().activeSceneName(), "02MainMenu");
+  EXPECT_GE(g.svc.log.Errors(), 1);
+  EXPECT_TRUE(g.svc.log.Contains("05Puzzle"));
+  EXPECT_FALSE(Shown("Canvas/Loading"));
+  EXPECT_TRUE(Shown(kPlay));
+
+  Tap(kPlay);
+  g.Seconds(7.1f);
+  EXPECT_EQ(g.w().activeSceneName(), "04Gameplay");
+}
+
+TEST_F(MainMenu, LandingFlagsAreClearedAtFirstActivation) {
+  PuzzleManager::isLandedFromGP = true;
+  CatchItemsManager::isLandedFromGP = true;
+  FindObjectsManager::isLandedFromGP = true;
+  Open();
+  EXPECT_FALSE(PuzzleManager::isLandedFromGP);
+  EXPECT_FALSE(CatchItemsManager::isLandedFromGP);
+  EXPECT_FALSE(FindObjectsManager::isLandedFromGP);
+}
+
+TEST_F(MainMenu, SettingsOpenOverTheDarkPanelAndTheirOkClosesBoth) {
+  Open();
+  Tap("Canvas/BottomBar/SettingsButton");
+  SoundsManager* sm = SoundsManager::instance.Get();
+  ASSERT_NE(sm, nullptr);
+  EXPECT_TRUE(sm->Settings->activeInHierarchy());
+  EXPECT_TRUE(Shown(kBlack));
+  sm->SettingsPanelOk();
+  g.Frames(1);
+  EXPECT_FALSE(sm->Settings->activeInHierarchy());
+  EXPECT_FALSE(Shown(kBlack));
+}
+
+// The addresses come from the program's settings, never from the menu.
+TEST_F(MainMenu, RateUsAndPrivacyOpenTheConfiguredAddresses) {
+  AppConfig config;
+  config.privacyHost = "kids.example.org";
+  config.storeHost = "store.example.net";
+  SetCurrentAppConfig(config);
+  g.svc.app.packageId = "org.example.lunch";
+  Open();
+  Tap("Canvas/BottomBar/RateButton");
+  EXPECT_TRUE(Shown(kRateUs));
+  g.Seconds(1.5f);
+  Tap(std::string(kRateUs) + "/YesButton");
+  Tap("Canvas/BottomBar/PrivacyButton");
+  g.Seconds(1.5f);
+  Tap(std::string(kPrivacy) + "/ReadButton");
+  SetCurrentAppConfig(AppConfig{});
+
+  ASSERT_EQ(g.svc.recorder.Count("app.openurl"), 2);
+  EXPECT_EQ(g.svc.recorder.Count(
+                "app.openurl", "https://store.example.net/store/apps/details?id=org.example.lunch"),
+            1);
+  EXPECT_EQ(g.svc.recorder.Count("app.openurl", "https://kids.example.org/privacy-policy.html"), 1);
+  EXPECT_FALSE(Shown(kPrivacy));
+  EXPECT_TRUE(Shown(kPlay));
+}
+
+}  // namespace
+}  // namespace sb
