@@ -356,6 +356,7 @@ class SceneBuilder : public FieldContext {
     if (expanded.is_null()) return nullptr;
     auto obj = Build(expanded, holder);
     GameObject* raw = obj.get();
+    raw->template_ = true;
     holder->children_.push_back(std::move(obj));
     templates_[key] = raw;
     return raw;
