@@ -1,0 +1,93 @@
+#include "GameplayFixture.h"
+
+namespace sb::test {
+namespace {
+
+class PauseResume : public GameplayTest {
+ protected:
+  void ExpectPaused() {
+    EXPECT_TRUE(gameManager::gamePaused);
+    EXPECT_EQ(gm().gameStatus, GameStatus::Pause);
+    EXPECT_EQ(g.w().time.timeScale, 0);
+    EXPECT_TRUE(Shown(kDialogs[0]));
+    EXPECT_TRUE(Shown("PopUpCanvas/PopUpBG"));
+    EXPECT_TRUE(g.Find("PopUpCanvas/PopUpBGPanel")->GetComponent<Image>()->enabled());
+    EXPECT_FALSE(Shown(kHud));
+    EXPECT_FALSE(gm().IsGameStart);
+  }
+};
+
+TEST_F(PauseResume, BackKeyPausesOnceAndResumeContinues) {
+  OpenAt(1);
+  int clicks = Count("audio.play", "click");
+  Back();
+  ExpectPaused();
+  EXPECT_EQ(Count("ads.interstitial"), 1);
+  EXPECT_EQ(Count("audio.play", "click"), clicks + 1);
+
+  Back();  // a second press does nothing
+  ExpectPaused();
+  EXPECT_EQ(Count("ads.interstitial"), 1);
+  EXPECT_EQ(Count("audio.play", "click"), clicks + 1);
+
+  int banners = Count("ads.banner", "show");
+  Press("PopUpCanvas/Dialogs/PauseDialog/Panel/Buttons/Resume");
+  EXPECT_FALSE(gameManager::gamePaused);
+  EXPECT_EQ(gm().gameStatus, GameStatus::GamePlaying);
+  EXPECT_EQ(g.w().time.timeScale, 1);
+  EXPECT_FALSE(Shown(kDialogs[0]));
+  EXPECT_TRUE(Shown(kHud));
+  EXPECT_FALSE(g.Find("PopUpCanvas/PopUpBGPanel")->GetComponent<Image>()->enabled());
+  EXPECT_TRUE(gm().IsGameStart);
+  EXPECT_EQ(Count("ads.banner", "show"), banners + 1);
+
+  Back();  // paused again after resuming
+  ExpectPaused();
+}
+
+TEST_F(PauseResume, PauseButtonPauses) {
+  OpenAt(1);
+  Press("GameCanvas/HUD/PauseButton");
+  ExpectPaused();
+}
+
+TEST_F(PauseResume, ResumeOutsideThePauseDoesNothing) {
+  OpenAt(1);
+  gm().Resume();
+  EXPECT_EQ(gm().gameStatus, GameStatus::GamePlaying);
+  EXPECT_EQ(Count("ads.banner", "show"), 1);
+}
+
+TEST_F(PauseResume, BackKeyOnAResultDialogOnlySetsTheFlag) {
+  OpenAt(3);
+  gm().OnLevelComplete();
+  g.Seconds(2);
+  int interstitials = Count("ads.interstitial");
+  Back();
+  EXPECT_TRUE(gameManager::gamePaused);
+  EXPECT_EQ(gm().gameStatus, GameStatus::LevelComplete);
+  EXPECT_FALSE(Shown(kDialogs[0]));
+  EXPECT_EQ(g.w().time.timeScale, 1);
+  EXPECT_EQ(Count("ads.interstitial"), interstitials);
+
+  // Next clears the flag, so the next visit can be paused again.
+  Press("PopUpCanvas/Dialogs/CompleteCollectDialog/Panel/Buttons/Next");
+  EXPECT_FALSE(gameManager::gamePaused);
+  g.Seconds(7.1f);
+  ASSERT_EQ(gm().LevelNumber, 3);
+  EXPECT_EQ(gm().gameStatus, GameStatus::GamePlaying);
+  Back();
+  EXPECT_EQ(gm().gameStatus, GameStatus::Pause);
+  EXPECT_TRUE(Shown(kDialogs[0]));
+}
+
+TEST_F(PauseResume, SettingsButtonOpensTheAudioPanel) {
+  OpenAt(1);
+  Press("GameCanvas/HUD/SettingsButton");
+  EXPECT_TRUE(Shown("SoundsManager/SettingsPanel"));
+  Press("SoundsManager/SettingsPanel/Card/Ok");
+  EXPECT_FALSE(Shown("SoundsManager/SettingsPanel"));
+}
+
+}  // namespace
+}  // namespace sb::test
