@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "game/GameTypes.h"
 #include "platform/ParentalGate.h"
 #include "platform/UI.h"
 #include "platform/headless/HeadlessGame.h"
@@ -13,7 +12,6 @@ constexpr const char* kUrl = "https://www.example.org/privacy-policy.html";
 class Gate : public ::testing::Test {
  protected:
   void SetUp() override {
-    RegisterGameTypes();
     gate.Attach(&g.w());
     g.w().services.app = &gate;
   }
@@ -82,18 +80,26 @@ TEST_F(Gate, EraseAndTheTwoDigitLimitShapeTheTypedAnswer) {
 // Closing by the button or the back key: nothing opens and the game is as it was.
 class GateCancel : public Gate, public ::testing::WithParamInterface<bool> {};
 
-TEST_P(GateCancel, LeavesTheMenuWhereItWas) {
-  g.svc.settings.SetInt("Privacy", 1);
-  ASSERT_TRUE(g.Load("02MainMenu"));
-  g.Frames(2);
-  ASSERT_TRUE(g.TapObject("Canvas/BottomBar/RateButton"));
-  g.Seconds(1.5f);
-  ASSERT_TRUE(g.TapObject("Canvas/Dialogs/RateUsDialog/RateUsPanel/YesButton"));
-  ASSERT_TRUE(gate.isOpen());
+TEST_P(GateCancel, LeavesTheGameWhereItWas) {
+  // A game screen with one big button under the gate.
+  GameObject& canvas = g.w().CreateObject("Game");
+  canvas.AddComponent<Canvas>();
+  canvas.AddComponent<RectTransform>().sizeDelta = {1080, 1920};
+  GameObject& play = g.w().CreateObject("Play", &canvas);
+  play.AddComponent<RectTransform>().sizeDelta = {600, 600};
+  play.AddComponent<Image>();
+  Button& button = play.AddComponent<Button>();
+  Component& owner = play.AddComponent<Text>();
+  int presses = 0;
+  button.onClick.AddListener(&owner, [&presses] { ++presses; });
+  g.Frames(1);
+  ASSERT_TRUE(g.TapObject("Game/Play"));
+  ASSERT_EQ(presses, 1);
 
-  // The gate covers the menu: a press where the play button is reaches nothing behind it.
-  ASSERT_TRUE(g.TapObject("Canvas/PlayButton"));
-  EXPECT_FALSE(g.Find("Canvas/Loading")->activeInHierarchy());
+  gate.OpenURL(kUrl);
+  g.Frames(1);
+  ASSERT_TRUE(g.TapObject("Game/Play"));  // lands on the gate, not on the game
+  EXPECT_EQ(presses, 1);
 
   if (GetParam()) {
     Press("ParentalGate/Card/Close");
@@ -104,8 +110,9 @@ TEST_P(GateCancel, LeavesTheMenuWhereItWas) {
   g.Frames(1);
   EXPECT_FALSE(gate.isOpen());
   EXPECT_EQ(Opened(), 0);
-  EXPECT_EQ(g.w().activeSceneName(), "02MainMenu");
-  EXPECT_TRUE(g.Find("Canvas/PlayButton")->activeInHierarchy());
+  EXPECT_TRUE(play.activeInHierarchy());
+  ASSERT_TRUE(g.TapObject("Game/Play"));
+  EXPECT_EQ(presses, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, GateCancel, ::testing::Values(true, false),

@@ -6,6 +6,7 @@
 #include "minigames/FindObjectsManager.h"
 #include "minigames/PuzzleManager.h"
 #include "platform/AppConfig.h"
+#include "platform/ParentalGate.h"
 #include "platform/UI.h"
 #include "platform/headless/HeadlessGame.h"
 #include "shell/MainMenuController.h"
@@ -300,6 +301,33 @@ TEST_F(MainMenu, RateUsAndPrivacyOpenTheConfiguredAddresses) {
   EXPECT_EQ(g.svc.recorder.Count("app.openurl", "https://kids.example.org/privacy-policy.html"), 1);
   EXPECT_FALSE(Shown(kPrivacy));
   EXPECT_TRUE(Shown(kPlay));
+}
+
+// With the program's gate in front of the application service, the rate-us address waits for a
+// grown-up; closing the gate leaves the menu as it was.
+TEST_F(MainMenu, RateUsGoesThroughTheGrownUpsGate) {
+  ParentalGate gate(g.svc.app);
+  gate.Attach(&g.w());
+  g.w().services.app = &gate;
+  Open();
+  Tap("Canvas/BottomBar/RateButton");
+  g.Seconds(1.5f);
+  Tap(std::string(kRateUs) + "/YesButton");
+  ASSERT_TRUE(gate.isOpen());
+  EXPECT_EQ(g.svc.recorder.Count("app.openurl"), 0);
+  gate.panel()->Cancel();
+  g.Seconds(0.6f);
+  EXPECT_FALSE(gate.isOpen());
+  EXPECT_FALSE(Shown(kRateUs));
+  EXPECT_TRUE(Shown(kPlay));
+
+  Tap("Canvas/BottomBar/RateButton");
+  g.Seconds(1.5f);
+  Tap(std::string(kRateUs) + "/YesButton");
+  ParentalGatePanel& p = *gate.panel();
+  for (char c : std::to_string(p.answer())) p.Digit(c - '0');
+  p.Submit();
+  EXPECT_EQ(g.svc.recorder.Count("app.openurl", AppConfig{}.StoreUrl(g.svc.app.packageId)), 1);
 }
 
 }  // namespace
