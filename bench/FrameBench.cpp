@@ -2,8 +2,10 @@
 // measured beside a copy of one 1080x1920 RGBA canvas (8,294,400 bytes).
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "platform/ExampleComponents.h"
@@ -11,6 +13,18 @@
 #include "platform/Sprite.h"
 #include "platform/World.h"
 #include "platform/headless/HeadlessServices.h"
+
+// Counts heap allocations, to show that a steady frame makes none. (g++ cannot see that the
+// replaced new and delete below are a matching pair.)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+static size_t g_allocations = 0;
+void* operator new(size_t n) {
+  ++g_allocations;
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -38,10 +52,15 @@ void BM_Frame500(benchmark::State& state) {
     sb::DOScale(o, 1.2f, 0.5f).SetLoops(-1, sb::LoopType::Yoyo);
   }
   for (int i = 0; i < 10; ++i) w.Step(1.0f / 60);
+  size_t before = g_allocations;
+  int64_t frames = 0;
   for (auto _ : state) {
     w.Step(1.0f / 60);
+    ++frames;
     benchmark::ClobberMemory();
   }
+  state.counters["allocs_per_frame"] =
+      static_cast<double>(g_allocations - before) / static_cast<double>(frames ? frames : 1);
 }
 BENCHMARK(BM_Frame500)->Unit(benchmark::kMicrosecond);
 

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Sets up a Debian 12 machine for Snackbox (only what is missing), builds the game twice — once
+# plainly and once with AddressSanitizer and UndefinedBehaviorSanitizer — and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+PACKAGES=(build-essential cmake pkg-config ccache nlohmann-json3-dev libgtest-dev libgmock-dev
+          libbenchmark-dev libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+          fonts-noto-color-emoji fonts-comic-neue xvfb xauth)
+missing=()
+for p in "${PACKAGES[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  echo "Installing: ${missing[*]}"
+  SUDO=""
+  if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}"
+fi
+
+JOBS="$(nproc)"
+export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-5G}"
+
+cmake -S . -B build/tests -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSNACKBOX_SDL=ON -DSNACKBOX_BENCH=ON >/dev/null
+cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DSNACKBOX_SANITIZE=ON -DSNACKBOX_SDL=OFF \
+      -DSNACKBOX_BENCH=OFF >/dev/null
+cmake --build build/tests -j "$JOBS"
+cmake --build build/sanitize -j "$JOBS"
+
+echo "== tests =="
+ctest --test-dir build/tests --output-on-failure -j "$JOBS"
+echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer =="
+ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
+  ctest --test-dir build/sanitize --output-on-failure -j "$JOBS"
+echo "All tests passed."
