@@ -1,0 +1,46 @@
+# The SDL2 desktop backend, the `snackbox` program and their tests.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
+
+file(GLOB SDL_BACKEND_SOURCES CONFIGURE_DEPENDS src/platform/sdl/*.cpp)
+add_library(sb_sdl STATIC ${SDL_BACKEND_SOURCES})
+target_link_libraries(sb_sdl PUBLIC sb_engine PkgConfig::SDL2)
+
+# Everything of the program but its entry point, so that the tests can reach it too.
+file(GLOB APP_SOURCES CONFIGURE_DEPENDS src/app/*.cpp)
+list(FILTER APP_SOURCES EXCLUDE REGEX "/src/app/main\\.cpp$")
+add_library(sb_app STATIC ${APP_SOURCES})
+target_link_libraries(sb_app PUBLIC sb_sdl sb_game)
+
+add_executable(snackbox src/app/main.cpp)
+target_link_libraries(snackbox PRIVATE sb_app)
+
+file(GLOB SDL_TEST_SOURCES CONFIGURE_DEPENDS tests/platform/sdl/*.cpp)
+if(SDL_TEST_SOURCES)
+  add_executable(snackbox_sdl_tests ${SDL_TEST_SOURCES})
+  target_link_libraries(snackbox_sdl_tests PRIVATE sb_app GTest::gtest GTest::gtest_main)
+  include(GoogleTest)
+  gtest_discover_tests(snackbox_sdl_tests DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy")
+endif()
+
+# The window path once under a virtual display: it must start, draw and quit cleanly.
+find_program(XVFB_RUN xvfb-run)
+if(XVFB_RUN)
+  add_test(NAME snackbox_window_smoke
+    COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x1024x24"
+            $<TARGET_FILE:snackbox> --scene 90Showcase --frames 90 --no-ads
+            --settings ${CMAKE_CURRENT_BINARY_DIR}/smoke-settings.json)
+  set_tests_properties(snackbox_window_smoke PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy" TIMEOUT 120)
+endif()
+
+# Every automation script under tests/scripts/<group>/ must pass.
+file(GLOB SNACKBOX_SCRIPTS CONFIGURE_DEPENDS tests/scripts/*/*.script)
+foreach(script ${SNACKBOX_SCRIPTS})
+  file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/tests/scripts ${script})
+  string(REGEX REPLACE "[/.]" "_" name "${rel}")
+  add_test(NAME script_${name}
+    COMMAND snackbox --headless --script ${script}
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  set_tests_properties(script_${name} PROPERTIES TIMEOUT 300)
+endforeach()

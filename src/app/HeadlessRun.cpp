@@ -1,0 +1,91 @@
+#include "app/HeadlessRun.h"
+
+#include <SDL2/SDL.h>
+
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "app/AppSupport.h"
+#include "game/GameTypes.h"
+#include "platform/FileSettings.h"
+#include "platform/SceneCatalogue.h"
+#include "platform/headless/HeadlessGame.h"
+#include "platform/headless/ScriptParser.h"
+#include "platform/headless/ScriptRunner.h"
+#include "platform/sdl/Offscreen.h"
+
+namespace sb {
+
+int RunHeadless(const Options& o) {
+  std::ifstream in(o.script, std::ios::binary);
+  if (!in) {
+    std::cout << nlohmann::json{{"line", 0}, {"error", "cannot read script " + o.script}}.dump()
+              << "\n";
+    return ScriptRunner::kScriptError;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  ParseResult parsed = ParseScript(text.str(), o.script);
+  if (!parsed.ok()) {
+    for (auto& e : parsed.errors) {
+      std::cout << nlohmann::json{{"line", e.line}, {"error", e.message}}.dump(
+                       -1, ' ', false, nlohmann::json::error_handler_t::replace)
+                << "\n";
+      std::cerr << o.script << ":" << e.line << ": " << e.message << "\n";
+    }
+    return ScriptRunner::kScriptError;
+  }
+
+  RegisterGameTypes();
+  std::filesystem::path assets = FindAssetRoot(o.assets);
+  HeadlessGame game(assets, o.seed);
+  game.svc.log.echo = o.verbose;
+  game.svc.withAds = !o.noAds;
+  std::unique_ptr<FileSettings> stored;
+  Services services = game.svc.services();
+  if (!o.settingsFile.empty()) {
+    stored = std::make_unique<FileSettings>(o.settingsFile, &game.svc.log);
+    services.settings = stored.get();
+  }
+  // The world goes before the settings store that its components may still write to.
+  struct WorldFirst {
+    HeadlessGame& g;
+    ~WorldFirst() { g.world.reset(); }
+  } worldFirst{game};
+  // The world is rebuilt over the chosen services (the stock one has in-memory settings, ads on).
+  game.world.reset();
+  game.world = std::make_unique<World>(services);
+  game.world->SetAssetRoot(assets);
+
+  // A script that does not begin with a scene runs from the starting scene.
+  if (parsed.script.commands.empty() || parsed.script.commands.front().verb != "scene") {
+    std::string first = o.scene;
+    if (first.empty() && game.w().catalogue().count() > 0) first = game.w().catalogue().At(0)->name;
+    if (first.empty() || !game.Load(first)) {
+      std::cout << nlohmann::json{{"line", 0},
+                                  {"error", "the starting scene \"" + first + "\" did not load"}}
+                       .dump()
+                << "\n";
+      return ScriptRunner::kScriptError;
+    }
+  }
+
+  std::unique_ptr<OffscreenRenderer> offscreen;
+  ScriptRunner runner(game, std::cout);
+  runner.screenshot = [&](const std::string& file, std::string& error) {
+    if (!offscreen) offscreen = std::make_unique<OffscreenRenderer>(&game.svc.log);
+    return offscreen->SavePng(game.w(), file, error);
+  };
+  auto outcome = runner.Run(parsed.script);
+  if (outcome == ScriptRunner::kScriptError)
+    std::cerr << o.script << ":" << runner.error().line << ": " << runner.error().message << "\n";
+  else
+    std::cerr << o.script << ": " << runner.expectations() << " expectations, " << runner.failures()
+              << " failed\n";
+  return outcome;
+}
+
+}  // namespace sb

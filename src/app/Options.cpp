@@ -1,0 +1,95 @@
+#include "app/Options.h"
+
+#include <charconv>
+
+namespace sb {
+
+namespace {
+template <class T>
+bool ToNumber(const std::string& s, T& out) {
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && p == s.data() + s.size() && !s.empty();
+}
+}  // namespace
+
+const char* UsageText() {
+  return "usage: snackbox [--scene NAME] [--settings FILE] [--no-ads] [--assets DIR]\n"
+         "       snackbox --headless --script FILE [--seed N] [--settings FILE] [--scene NAME] "
+         "[--no-ads]\n"
+         "       snackbox --validate [DIR]\n"
+         "  --scene NAME     start at this scene instead of the first of the build order\n"
+         "  --settings FILE  keep the stored settings in FILE\n"
+         "  --no-ads         run without the advertising placeholder\n"
+         "  --frames N       quit the window after N frames\n"
+         "  --verbose        echo the game's log\n";
+}
+
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
+  Options o;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](const char* what) -> std::optional<std::string> {
+      if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
+        error = a + " needs " + what;
+        return std::nullopt;
+      }
+      return args[++i];
+    };
+    if (a == "--headless")
+      o.headless = true;
+    else if (a == "--no-ads")
+      o.noAds = true;
+    else if (a == "--verbose")
+      o.verbose = true;
+    else if (a == "--help" || a == "-h")
+      o.help = true;
+    else if (a == "--script") {
+      auto v = value("a script file");
+      if (!v) return std::nullopt;
+      o.script = *v;
+    } else if (a == "--settings") {
+      auto v = value("a file");
+      if (!v) return std::nullopt;
+      o.settingsFile = *v;
+    } else if (a == "--scene") {
+      auto v = value("a scene name");
+      if (!v) return std::nullopt;
+      o.scene = *v;
+    } else if (a == "--assets") {
+      auto v = value("a folder");
+      if (!v) return std::nullopt;
+      o.assets = *v;
+    } else if (a == "--seed") {
+      auto v = value("a number");
+      if (!v) return std::nullopt;
+      if (!ToNumber(*v, o.seed)) {
+        error = "--seed needs a whole number from 0 to 4294967295, got \"" + *v + "\"";
+        return std::nullopt;
+      }
+    } else if (a == "--frames") {
+      auto v = value("a number");
+      if (!v) return std::nullopt;
+      if (!ToNumber(*v, o.quitAfterFrames) || o.quitAfterFrames < 1) {
+        error = "--frames needs a positive whole number, got \"" + *v + "\"";
+        return std::nullopt;
+      }
+    } else if (a == "--validate") {
+      o.validate = true;
+      if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) o.validateDir = args[++i];
+    } else {
+      error = "unknown option \"" + a + "\"";
+      return std::nullopt;
+    }
+  }
+  if (o.headless && o.script.empty() && !o.help) {
+    error = "--headless needs --script FILE";
+    return std::nullopt;
+  }
+  if (!o.script.empty() && !o.headless) {
+    error = "--script runs only with --headless";
+    return std::nullopt;
+  }
+  return o;
+}
+
+}  // namespace sb

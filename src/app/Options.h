@@ -1,0 +1,30 @@
+#pragma once
+// The command line of the `snackbox` program.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sb {
+
+struct Options {
+  bool headless = false;
+  std::string script;        // --script FILE (headless)
+  uint32_t seed = 1;         // --seed N (headless)
+  std::string settingsFile;  // --settings FILE
+  std::string scene;         // --scene NAME
+  bool noAds = false;        // --no-ads
+  bool validate = false;     // --validate [DIR]
+  std::string validateDir;
+  std::string assets;        // --assets DIR
+  int quitAfterFrames = -1;  // --frames N: leave the window after N frames (smoke tests)
+  bool verbose = false;      // --verbose: echo the game's log to stderr
+  bool help = false;
+};
+
+// nullopt with `error` set on a bad command line.
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
+
+const char* UsageText();
+
+}  // namespace sb

@@ -1,0 +1,298 @@
+#include "platform/sdl/ArtCache.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+#include "platform/sdl/ShapeRaster.h"
+
+namespace sb {
+
+namespace {
+
+constexpr int kEmojiStrike = 109;  // the colour emoji font's only bitmap size
+
+std::string FirstExisting(const char* env, std::initializer_list<const char*> candidates) {
+  if (const char* e = std::getenv(env); e && *e && std::filesystem::exists(e)) return e;
+  for (const char* c : candidates)
+    if (std::filesystem::exists(c)) return c;
+  return {};
+}
+
+// Decodes one UTF-8 code point at `i` (advancing it); invalid bytes read as U+FFFD.
+uint32_t NextCodePoint(const std::string& s, size_t& i) {
+  auto b = static_cast<unsigned char>(s[i]);
+  int len = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
+  if (len == 0 || i + size_t(len) > s.size()) {
+    ++i;
+    return 0xFFFD;
+  }
+  uint32_t cp = len == 1 ? b : len == 2 ? (b & 0x1F) : len == 3 ? (b & 0x0F) : (b & 0x07);
+  for (int k = 1; k < len; ++k)
+    cp = (cp << 6) | (static_cast<unsigned char>(s[i + size_t(k)]) & 0x3F);
+  i += size_t(len);
+  return cp;
+}
+
+bool JoinsEmoji(uint32_t cp) {
+  return cp == 0x200D || cp == 0xFE0F || (cp >= 0x1F3FB && cp <= 0x1F3FF);
+}
+
+}  // namespace
+
+FontFiles FontFiles::Find() {
+  FontFiles f;
+  f.emoji =
+      FirstExisting("SNACKBOX_EMOJI_FONT", {"/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"});
+  f.ui =
+      FirstExisting("SNACKBOX_UI_FONT", {"/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf",
+                                         "/usr/share/fonts/truetype/comic-neue/ComicNeue-Bold.ttf",
+                                         "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf",
+                                         "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"});
+  return f;
+}
+
+ArtCache::ArtCache(SDL_Renderer* r, const FontFiles& fonts, ILog* log) : r_(r), log_(log) {
+  if (!TTF_WasInit()) TTF_Init();
+  if (!fonts.emoji.empty()) emoji_ = TTF_OpenFont(fonts.emoji.c_str(), kEmojiStrike);
+  if (!fonts.ui.empty()) ui_ = TTF_OpenFont(fonts.ui.c_str(), 48);
+  if (!emoji_ && log_) log_->Warning("No colour emoji font found: emoji sprites draw as circles");
+  if (!ui_ && log_) log_->Warning("No UI font found: labels are not drawn");
+}
+
+ArtCache::~ArtCache() {
+  auto drop = [](ArtTexture& a) {
+    if (a.tex) SDL_DestroyTexture(a.tex);
+  };
+  std::set<SDL_Texture*> owned;  // unknown sprites share the circle's texture
+  for (auto& [k, a] : sprites_)
+    if (a.tex) owned.insert(a.tex);
+  for (SDL_Texture* t : owned) SDL_DestroyTexture(t);
+  for (auto& [k, e] : texts_) drop(e.art);
+  for (auto& [k, e] : pixels_) drop(e.art);
+  if (emoji_) TTF_CloseFont(emoji_);
+  if (ui_) TTF_CloseFont(ui_);
+}
+
+ArtTexture ArtCache::Upload(SDL_Surface* s) {
+  ArtTexture a;
+  if (!s) return a;
+  a.tex = SDL_CreateTextureFromSurface(r_, s);
+  a.w = s->w;
+  a.h = s->h;
+  if (a.tex) {
+    SDL_SetTextureBlendMode(a.tex, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(a.tex, SDL_ScaleModeLinear);
+  }
+  SDL_FreeSurface(s);
+  return a;
+}
+
+const ArtTexture* ArtCache::Sprite(const std::string& name, float aspect, float shortSidePx) {
+  if (name.rfind("shape:", 0) == 0) return Shape(name.substr(6), aspect, shortSidePx);
+  return Emoji(name);
+}
+
+const ArtTexture* ArtCache::Shape(const std::string& shape, float aspect, float shortSidePx) {
+  aspect = std::clamp(std::isfinite(aspect) && aspect > 0 ? aspect : 1.0f, 1.0f / 12, 12.0f);
+  // Ratios within 6% share one picture; stretching it that little does not show. Sizes go in
+  // powers of two, so a shape is never drawn at less than half or more than double its pixels.
+  int bucket = static_cast<int>(std::lround(std::log(aspect) / std::log(1.06f)));
+  int side = 64;
+  while (side < 512 && side < shortSidePx * 0.75f) side *= 2;
+  if (side * std::max(aspect, 1.0f / aspect) > 2048)
+    side = std::max(16, int(2048 / std::max(aspect, 1.0f / aspect)));
+  std::string key = "shape:" + shape + "@" + std::to_string(bucket) + "@" + std::to_string(side);
+  if (auto it = sprites_.find(key); it != sprites_.end()) return &it->second;
+  float a = std::pow(1.06f, float(bucket));
+  int w = a >= 1 ? int(std::lround(side * a)) : side;
+  int h = a >= 1 ? side : int(std::lround(side / a));
+  if (!IsShapeName(shape) && warned_.insert(key).second && log_)
+    log_->Warning("Unknown shape \"" + shape + "\": drawn as a rectangle");
+  std::vector<uint8_t> px = RasterShape(shape, w, h);
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!s) return nullptr;
+  for (int y = 0; y < h; ++y)
+    std::memcpy(static_cast<uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch),
+                &px[size_t(y) * size_t(w) * 4], size_t(w) * 4);
+  ArtTexture art = Upload(s);
+  art.isShape = true;
+  return &(sprites_[key] = art);
+}
+
+const ArtTexture* ArtCache::Emoji(const std::string& name) {
+  if (auto it = sprites_.find(name); it != sprites_.end()) return &it->second;
+  SDL_Surface* s = nullptr;
+  if (emoji_ && !name.empty()) {
+    size_t i = 0;
+    uint32_t first = NextCodePoint(name, i);
+    if (TTF_GlyphIsProvided32(emoji_, first))
+      s = TTF_RenderUTF8_Blended(emoji_, name.c_str(), {255, 255, 255, 255});
+  }
+  if (!s) {
+    if (warned_.insert(name).second && log_)
+      log_->Warning("Sprite \"" + name + "\" is neither an emoji nor a shape: drawn as a circle");
+    const ArtTexture* c = Shape("circle", 1.0f, 128);
+    return &(sprites_[name] = *c);  // shares the circle's texture; the circle entry owns it
+  }
+  return &(sprites_[name] = Upload(s));
+}
+
+SDL_Surface* ArtCache::RenderLine(const std::string& line, int px, SDL_Color color) {
+  // Split into runs the UI font can draw and runs of emoji; draw each, then join them.
+  struct Run {
+    std::string text;
+    bool emoji;
+  };
+  std::vector<Run> runs;
+  for (size_t i = 0; i < line.size();) {
+    size_t start = i;
+    uint32_t cp = NextCodePoint(line, i);
+    bool isEmoji = emoji_ && !TTF_GlyphIsProvided32(ui_, cp) && TTF_GlyphIsProvided32(emoji_, cp);
+    if (JoinsEmoji(cp) && !runs.empty() && runs.back().emoji) isEmoji = true;
+    if (runs.empty() || runs.back().emoji != isEmoji) runs.push_back({"", isEmoji});
+    runs.back().text.append(line, start, i - start);
+  }
+  TTF_SetFontSize(ui_, px);
+  std::vector<SDL_Surface*> parts;
+  int total = 0, height = TTF_FontHeight(ui_);
+  for (auto& run : runs) {
+    SDL_Surface* s = TTF_RenderUTF8_Blended(run.emoji ? emoji_ : ui_, run.text.c_str(), color);
+    if (!s) continue;
+    if (run.emoji) {  // scale the fixed-size emoji strike to the label's height
+      int h = std::max(1, int(px * 1.05f));
+      int w = std::max(1, s->w * h / std::max(1, s->h));
+      SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+      SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+      SDL_Rect dst{0, 0, w, h};
+      SDL_BlitScaled(s, nullptr, scaled, &dst);
+      SDL_FreeSurface(s);
+      s = scaled;
+    }
+    total += s->w;
+    height = std::max(height, s->h);
+    parts.push_back(s);
+  }
+  if (parts.empty()) return nullptr;
+  if (parts.size() == 1) return parts[0];
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, total, height, 32, SDL_PIXELFORMAT_RGBA32);
+  int x = 0;
+  for (SDL_Surface* s : parts) {
+    SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+    SDL_Rect dst{x, (height - s->h) / 2, s->w, s->h};
+    SDL_BlitSurface(s, nullptr, out, &dst);
+    x += s->w;
+    SDL_FreeSurface(s);
+  }
+  return out;
+}
+
+const ArtTexture* ArtCache::Text(const std::string& text, int px, int wrapPx, SDL_Color color) {
+  if (!ui_ || text.empty()) return nullptr;
+  px = std::clamp(px, 4, 400);
+  color.a = 255;
+  char rgb[16];
+  std::snprintf(rgb, sizeof rgb, "%02x%02x%02x", color.r, color.g, color.b);
+  std::string key = std::to_string(px) + "|" + std::to_string(wrapPx) + "|" + rgb + "|" + text;
+  if (auto it = texts_.find(key); it != texts_.end()) {
+    it->second.lastUsed = frame_;
+    return &it->second.art;
+  }
+  bool plain = true;
+  for (size_t i = 0; i < text.size();) {
+    uint32_t cp = NextCodePoint(text, i);
+    if (cp != '\n' && !TTF_GlyphIsProvided32(ui_, cp)) plain = false;
+  }
+  SDL_Surface* s = nullptr;
+  TTF_SetFontSize(ui_, px);
+  if (plain) {
+    s = wrapPx > 0 ? TTF_RenderUTF8_Blended_Wrapped(ui_, text.c_str(), color, Uint32(wrapPx))
+                   : TTF_RenderUTF8_Blended(ui_, text.c_str(), color);
+  } else {
+    // Lines with emoji: one run-joined line per text line, stacked.
+    std::vector<SDL_Surface*> lines;
+    size_t start = 0;
+    while (start <= text.size()) {
+      size_t end = text.find('\n', start);
+      if (end == std::string::npos) end = text.size();
+      std::string line = text.substr(start, end - start);
+      if (SDL_Surface* l = line.empty() ? nullptr : RenderLine(line, px, color)) lines.push_back(l);
+      start = end + 1;
+    }
+    int w = 0, h = 0;
+    for (auto* l : lines) {
+      w = std::max(w, l->w);
+      h += l->h;
+    }
+    if (w > 0) {
+      s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+      int y = 0;
+      for (auto* l : lines) {
+        SDL_SetSurfaceBlendMode(l, SDL_BLENDMODE_NONE);
+        SDL_Rect dst{(w - l->w) / 2, y, l->w, l->h};
+        SDL_BlitSurface(l, nullptr, s, &dst);
+        y += l->h;
+      }
+    }
+    for (auto* l : lines) SDL_FreeSurface(l);
+  }
+  if (!s) return nullptr;
+  TextEntry e{Upload(s), frame_};
+  return &(texts_[key] = e).art;
+}
+
+const ArtTexture* ArtCache::Pixels(const std::shared_ptr<Texture2D>& t) {
+  if (!t || t->width <= 0 || t->height <= 0 ||
+      t->pixels.size() < size_t(t->width) * size_t(t->height) * 4)
+    return nullptr;
+  PixelEntry& e = pixels_[t.get()];
+  if (e.src.lock() != t) {  // a new texture at a reused address
+    if (e.art.tex) SDL_DestroyTexture(e.art.tex);
+    e = PixelEntry{};
+    e.src = t;
+  }
+  if (!e.art.tex || e.art.w != t->width || e.art.h != t->height) {
+    if (e.art.tex) SDL_DestroyTexture(e.art.tex);
+    e.art.tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, t->width,
+                                  t->height);
+    e.art.w = t->width;
+    e.art.h = t->height;
+    e.version = ~0ull;
+    if (!e.art.tex) return nullptr;
+    SDL_SetTextureBlendMode(e.art.tex, SDL_BLENDMODE_BLEND);
+  }
+  if (e.version != t->version) {
+    SDL_SetTextureScaleMode(e.art.tex, t->filterPoint ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    // Rows are stored bottom-up (texture coordinate v = 0 is the bottom row); the texture is
+    // uploaded as it is and the renderer flips v.
+    SDL_UpdateTexture(e.art.tex, nullptr, t->pixels.data(), t->width * 4);
+    e.version = t->version;
+  }
+  return &e.art;
+}
+
+void ArtCache::EndFrame() {
+  ++frame_;
+  for (auto it = texts_.begin(); it != texts_.end();) {
+    if (frame_ - it->second.lastUsed > 300) {
+      if (it->second.art.tex) SDL_DestroyTexture(it->second.art.tex);
+      it = texts_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (auto it = pixels_.begin(); it != pixels_.end();) {
+    if (it->second.src.expired()) {
+      if (it->second.art.tex) SDL_DestroyTexture(it->second.art.tex);
+      it = pixels_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace sb

@@ -1,0 +1,78 @@
+#pragma once
+// Every picture the renderer draws, made once and kept: colour emoji rendered through SDL2_ttf from
+// the emoji font, drawn shapes, text labels in the rounded UI font, and uploads of raw RGBA
+// textures (the painting canvas).
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "platform/Log.h"
+#include "platform/Sprite.h"
+
+namespace sb {
+
+struct ArtTexture {
+  SDL_Texture* tex = nullptr;
+  int w = 0, h = 0;
+  bool isShape = false;
+};
+
+struct FontFiles {
+  std::string emoji;  // colour emoji font
+  std::string ui;     // rounded font for labels
+  // The installed fonts (environment SNACKBOX_EMOJI_FONT / SNACKBOX_UI_FONT override them).
+  static FontFiles Find();
+};
+
+class ArtCache {
+ public:
+  ArtCache(SDL_Renderer* r, const FontFiles& fonts, ILog* log);
+  ~ArtCache();
+  ArtCache(const ArtCache&) = delete;
+  ArtCache& operator=(const ArtCache&) = delete;
+
+  bool fontsReady() const { return emoji_ && ui_; }
+
+  // An emoji, or a shape ("shape:circle") drawn for the given width / height ratio and about
+  // `shortSidePx` pixels across its short side on screen. Unknown names draw as a circle (logged
+  // once).
+  const ArtTexture* Sprite(const std::string& name, float aspect = 1.0f, float shortSidePx = 128);
+  // A label in its colour (emoji keep theirs), `px` pixels high, wrapped at `wrapPx` (0: none).
+  const ArtTexture* Text(const std::string& text, int px, int wrapPx, SDL_Color color);
+  // The pixels of a texture, re-uploaded whenever its version changes.
+  const ArtTexture* Pixels(const std::shared_ptr<Texture2D>& t);
+
+  // Forgets labels not drawn for a while, and uploads of textures that are gone.
+  void EndFrame();
+
+ private:
+  SDL_Surface* RenderLine(const std::string& line, int px, SDL_Color color);
+  const ArtTexture* Shape(const std::string& shape, float aspect, float shortSidePx);
+  const ArtTexture* Emoji(const std::string& name);
+  ArtTexture Upload(SDL_Surface* s);
+
+  SDL_Renderer* r_;
+  ILog* log_;
+  TTF_Font* emoji_ = nullptr;
+  TTF_Font* ui_ = nullptr;
+  std::map<std::string, ArtTexture> sprites_;
+  struct TextEntry {
+    ArtTexture art;
+    uint64_t lastUsed = 0;
+  };
+  std::map<std::string, TextEntry> texts_;
+  struct PixelEntry {
+    std::weak_ptr<Texture2D> src;
+    ArtTexture art;
+    uint64_t version = ~0ull;
+  };
+  std::map<const Texture2D*, PixelEntry> pixels_;
+  std::set<std::string> warned_;
+  uint64_t frame_ = 0;
+};
+
+}  // namespace sb

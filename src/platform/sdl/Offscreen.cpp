@@ -1,0 +1,58 @@
+#include "platform/sdl/Offscreen.h"
+
+#include <SDL2/SDL_image.h>
+
+#include <filesystem>
+
+namespace sb {
+
+OffscreenRenderer::OffscreenRenderer(ILog* log, int width, int height) {
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
+  if (!renderer_) {
+    if (log) log->Error(std::string("Offscreen renderer unavailable: ") + SDL_GetError());
+    return;
+  }
+  art_ = std::make_unique<ArtCache>(renderer_, FontFiles::Find(), log);
+  scene_ = std::make_unique<SceneRenderer>(renderer_, *art_);
+  view_ = View::Letterbox(width, height);
+}
+
+OffscreenRenderer::~OffscreenRenderer() {
+  scene_.reset();
+  art_.reset();  // its textures belong to the renderer
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (surface_) SDL_FreeSurface(surface_);
+}
+
+void OffscreenRenderer::Render(const World& w) {
+  if (!renderer_) return;
+  scene_->Draw(w, view_);
+  SDL_RenderPresent(renderer_);
+}
+
+bool OffscreenRenderer::SavePng(const World& w, const std::string& file, std::string& error) {
+  if (!renderer_) {
+    error = "no renderer";
+    return false;
+  }
+  Render(w);
+  std::error_code ec;
+  std::filesystem::path p(file);
+  if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path(), ec);
+  if (IMG_SavePNG(surface_, file.c_str()) != 0) {
+    error = IMG_GetError();
+    return false;
+  }
+  return true;
+}
+
+SDL_Color OffscreenRenderer::PixelAt(int x, int y) const {
+  if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return {0, 0, 0, 0};
+  const auto* row =
+      static_cast<const uint8_t*>(surface_->pixels) + size_t(y) * size_t(surface_->pitch);
+  const uint8_t* p = row + size_t(x) * 4;  // RGBA32 is r, g, b, a in memory order
+  return {p[0], p[1], p[2], p[3]};
+}
+
+}  // namespace sb

@@ -1,0 +1,61 @@
+#pragma once
+// Draws a world the way the window shows it: the world's sprites, lines and effects through the
+// orthographic camera (by sorting layer, then order in layer), then every UI canvas on top, then
+// the advertising placeholder when there is one. All of it goes through a View that maps the
+// 1080x1920 design screen into the output (letterboxed in a window, 1:1 for screenshots).
+#include <SDL2/SDL.h>
+
+#include "platform/Math.h"
+#include "platform/sdl/ArtCache.h"
+
+namespace sb {
+
+class World;
+class GameObject;
+class AdPlaceholder;
+
+struct View {
+  float scale = 1, offX = 0, offY = 0;
+  int outW = 1080, outH = 1920;
+
+  // The largest 9:16 area centred in a window of w x h pixels.
+  static View Letterbox(int w, int h);
+  // Design screen point (bottom-left origin, y up) to output pixels (top-left origin, y down).
+  SDL_FPoint ToPixels(Vec2 design) const;
+  Vec2 ToDesign(float px, float py) const;
+  bool Inside(float px, float py) const;
+};
+
+class SceneRenderer {
+ public:
+  SceneRenderer(SDL_Renderer* r, ArtCache& art) : r_(r), art_(art) {}
+  void Draw(const World& w, const View& v, const AdPlaceholder* ads = nullptr);
+
+ private:
+  struct Quad {
+    SDL_FPoint p[4];  // top-left, top-right, bottom-right, bottom-left
+  };
+  void DrawQuad(const ArtTexture* tex, const Quad& q, float u0, float v0, float u1, float v1,
+                SDL_Color c);
+  void DrawWorld(const World& w);
+  void DrawSprite(const World& w, const GameObject& o, const class SpriteRenderer& s);
+  void DrawShine(const Quad& q, const ArtTexture* tex, float u0, float v0, float u1, float v1,
+                 const class ShinyEffect& sh, float t, float alpha);
+  void DrawLine(const World& w, const class LineRenderer& l);
+  void DrawParticles(const World& w, const GameObject& o, const class ParticleSystem& p);
+  void DrawCanvas(const World& w, const GameObject& o, float alpha);
+  void DrawUIElement(const World& w, const GameObject& o, float alpha);
+  void DrawAds(const AdPlaceholder& ads);
+  void DrawLabel(const std::string& text, Vec2 center, Vec2 size, int fontSize, SDL_Color c,
+                 const char* align = "center", float rotationDeg = 0);
+  SDL_FPoint WorldToPixels(const World& w, Vec3 p) const;
+  Quad RectQuad(Vec2 center, Vec2 size, float rotationDeg) const;  // design pixels
+
+  SDL_Renderer* r_;
+  ArtCache& art_;
+  View v_;
+};
+
+SDL_Color ToSdl(Color c, float alphaMul = 1);
+
+}  // namespace sb

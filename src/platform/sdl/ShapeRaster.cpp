@@ -1,0 +1,120 @@
+#include "platform/sdl/ShapeRaster.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace sb {
+
+namespace {
+
+struct P {
+  float x, y;
+};
+P operator-(P a, P b) {
+  return {a.x - b.x, a.y - b.y};
+}
+P operator*(P a, float s) {
+  return {a.x * s, a.y * s};
+}
+float Dot(P a, P b) {
+  return a.x * b.x + a.y * b.y;
+}
+float Len(P a) {
+  return std::sqrt(Dot(a, a));
+}
+
+float SdRoundBox(P p, P half, float r) {
+  P q{std::fabs(p.x) - half.x + r, std::fabs(p.y) - half.y + r};
+  P outside{std::max(q.x, 0.0f), std::max(q.y, 0.0f)};
+  return Len(outside) + std::min(std::max(q.x, q.y), 0.0f) - r;
+}
+
+float SdEllipseApprox(P p, P radii) {
+  float k = Len({p.x / radii.x, p.y / radii.y});
+  return (k - 1.0f) * std::min(radii.x, radii.y);
+}
+
+// Signed distance to a closed polygon (negative inside).
+float SdPolygon(P p, const std::vector<P>& v) {
+  float d = Dot(p - v[0], p - v[0]);
+  float s = 1.0f;
+  for (size_t i = 0, j = v.size() - 1; i < v.size(); j = i, ++i) {
+    P e = v[j] - v[i], w = p - v[i];
+    float t = std::clamp(Dot(w, e) / Dot(e, e), 0.0f, 1.0f);
+    P b = w - e * t;
+    d = std::min(d, Dot(b, b));
+    bool c1 = p.y >= v[i].y, c2 = p.y<v[j].y, c3 = e.x * w.y> e.y * w.x;
+    if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
+  }
+  return s * std::sqrt(d);
+}
+
+// A heart in unit space: the point at (0, 0), lobes near y = 1.
+float SdHeart(P p) {
+  p.x = std::fabs(p.x);
+  if (p.y + p.x > 1.0f) return Len(p - P{0.25f, 0.75f}) - std::sqrt(2.0f) / 4.0f;
+  float m = 0.5f * std::max(p.x + p.y, 0.0f);
+  float a = Dot(p - P{0, 1}, p - P{0, 1});
+  float b = Dot(p - P{m, m}, p - P{m, m});
+  return std::sqrt(std::min(a, b)) * (p.x - p.y > 0 ? 1.0f : -1.0f);
+}
+
+}  // namespace
+
+bool IsShapeName(std::string_view s) {
+  for (std::string_view n :
+       {"rect", "roundrect", "circle", "ring", "star", "heart", "triangle", "outline"})
+    if (s == n) return true;
+  return false;
+}
+
+std::vector<uint8_t> RasterShape(std::string_view shape, int w, int h) {
+  w = std::max(w, 1);
+  h = std::max(h, 1);
+  std::vector<uint8_t> px(size_t(w) * size_t(h) * 4, 0);
+  const float hw = w * 0.5f, hh = h * 0.5f, m = std::min(hw, hh);
+  const float rim = std::max(1.5f, m * 0.07f);
+  std::vector<P> poly;
+  if (shape == "triangle") {
+    poly = {{0, -hh}, {hw, hh}, {-hw, hh}};  // y grows downwards here: point at the top
+  } else if (shape == "star") {
+    for (int i = 0; i < 10; ++i) {
+      float a = -3.14159265f / 2 + i * 3.14159265f / 5;
+      float r = (i % 2 == 0) ? 1.0f : 0.45f;
+      poly.push_back({std::cos(a) * hw * r, std::sin(a) * hh * r});
+    }
+  }
+  bool thin = shape == "ring" || shape == "outline" || !IsShapeName(shape) || shape == "rect";
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      P p{x + 0.5f - hw, y + 0.5f - hh};
+      float d;
+      if (shape == "roundrect")
+        d = SdRoundBox(p, {hw, hh}, m * 0.45f);
+      else if (shape == "outline")
+        d = std::fabs(SdRoundBox(p, {hw - m * 0.06f, hh - m * 0.06f}, m * 0.4f)) - m * 0.06f;
+      else if (shape == "circle")
+        d = SdEllipseApprox(p, {hw, hh});
+      else if (shape == "ring")
+        d = std::fabs(SdEllipseApprox(p, {hw - m * 0.09f, hh - m * 0.09f})) - m * 0.09f;
+      else if (shape == "triangle" || shape == "star")
+        d = SdPolygon(p, poly);
+      else if (shape == "heart") {
+        // Unit heart spans about x in [-0.6, 0.6], y in [-0.1, 1.1]; flip so the point is down.
+        P u{p.x / hw * 0.62f, (hh - p.y) / hh * 0.6f - 0.08f};
+        d = SdHeart(u) * m / 0.62f;
+      } else
+        d = SdRoundBox(p, {hw, hh}, 0.0f);
+      float alpha = std::clamp(0.5f - d, 0.0f, 1.0f);
+      if (alpha <= 0) continue;
+      float shade = (!thin && d > -rim) ? 0.8f : 1.0f;
+      uint8_t* o = &px[(size_t(y) * size_t(w) + size_t(x)) * 4];
+      uint8_t c = static_cast<uint8_t>(std::lround(255 * shade));
+      o[0] = o[1] = o[2] = c;
+      o[3] = static_cast<uint8_t>(std::lround(255 * alpha));
+    }
+  }
+  return px;
+}
+
+}  // namespace sb
