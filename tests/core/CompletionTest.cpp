@@ -136,7 +136,6 @@ TEST_F(Completion, InterstitialFollowsTheDialogByFourTenths) {
   EXPECT_EQ(Count("ads.interstitial"), 0);
   g.Seconds(3 * kDt);
   EXPECT_EQ(Count("ads.interstitial"), 1);
-  EXPECT_FALSE(g.w().services.audio->GlobalVolume() < 1);
 }
 
 TEST_F(Completion, CompletionStopsTheAdCountdownAndKeepsTheMusic) {

@@ -28,7 +28,7 @@ TEST_F(Countdown, FirstFrameOfA65SecondLevelShowsOneMinuteFour) {
 TEST_F(Countdown, TimeOverRunsOnceWhateverTheFrameRate) {
   for (float dt : {1.0f / 60, 1.0f / 30, 0.1f, 0.7f}) {
     SCOPED_TRACE(dt);
-    HeadlessGame game;
+    HeadlessGame game(CoreTestAssets());
     game.svc.settings.SetInt("FirstPlay", 1);
     game.svc.settings.SetInt("Vibration", 1);
     game.svc.settings.SetInt("Level_Number", 1);

@@ -1,7 +1,10 @@
 #pragma once
 // The gameplay scene in a headless world: stored progress set up front, frames at a fixed step.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "core/SoundsManager.h"
@@ -29,6 +32,39 @@ inline constexpr const char* kTimePanel = "GameCanvas/HUD/TimePanel";
 inline constexpr const char* kTimeLabel = "GameCanvas/HUD/TimePanel/TimeLabel";
 inline constexpr const char* kAdNotice = "GameCanvas/HUD/AdNotice";
 inline constexpr const char* kLoading = "LoadingCanvas/Loading";
+
+// The real gameplay scene and core prefabs, with empty stand-ins for the ten levels and the
+// other scenes, so these tests see only what the level controller does.
+inline std::filesystem::path CoreTestAssets() {
+  namespace fs = std::filesystem;
+  static const fs::path root = [] {
+    fs::path real = HeadlessGame::DefaultAssetRoot();
+    fs::path dir = fs::temp_directory_path() / ("snackbox-core-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "scenes");
+    fs::create_directories(dir / "prefabs/levels");
+    fs::create_directory_symlink(fs::absolute(real / "prefabs/core"), dir / "prefabs/core");
+    fs::copy_file(real / "scenes/04Gameplay.json", dir / "scenes/04Gameplay.json");
+    for (int i = 0; i < 10; ++i)
+      std::ofstream(dir / "prefabs/levels" / ("Level" + std::to_string(i) + ".json"))
+          << R"({"name": "Level)" << i << R"(", "active": false})";
+    std::ofstream(dir / "scenes/Other.json")
+        << R"({"objects": [{"prefab": "prefabs/core/SoundsManager.json", "name": "SoundsManager"}]})";
+    std::ofstream cat(dir / "scenes/catalogue.json");
+    cat << R"({"scenes": [)";
+    const char* names[] = {"01Splash", "02MainMenu",     "03LevelSelection", "04Gameplay",
+                           "05Puzzle", "06CollectItems", "07ObjectsCatching"};
+    for (const char* n : names) {
+      std::string file =
+          std::string(n) == "04Gameplay" ? "scenes/04Gameplay.json" : "scenes/Other.json";
+      cat << (n == names[0] ? "" : ", ") << R"({"name": ")" << n << R"(", "file": ")" << file
+          << R"("})";
+    }
+    cat << "]}";
+    return dir;
+  }();
+  return root;
+}
 
 class GameplayTest : public ::testing::Test {
  protected:
@@ -84,7 +120,7 @@ class GameplayTest : public ::testing::Test {
     return g.Find(path)->GetComponent<RectTransform>()->anchoredPosition();
   }
 
-  HeadlessGame g;
+  HeadlessGame g{CoreTestAssets()};
 };
 
 }  // namespace sb::test

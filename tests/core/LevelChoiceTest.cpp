@@ -37,7 +37,7 @@ TEST_F(LevelChoice, LevelRecordsPointAtTheLevelParentsChildren) {
 TEST_F(LevelChoice, FinishedGameReplaysARandomMiddleLevelOnEveryVisit) {
   std::set<int> seen;
   for (uint32_t seed = 1; seed <= 60; ++seed) {
-    HeadlessGame game(HeadlessGame::DefaultAssetRoot(), seed);
+    HeadlessGame game(CoreTestAssets(), seed);
     game.svc.settings.SetInt("FirstPlay", 1);
     game.svc.settings.SetInt("FinishedGame", 1);
     game.svc.settings.SetInt("Level_Number", 10);
@@ -65,7 +65,7 @@ TEST_F(LevelChoice, MiniGameOfferFollowsTheLevelIndex) {
   for (Case c :
        {Case{1, false, false, false}, Case{2, true, false, false}, Case{3, false, true, false},
         Case{4, false, false, true}, Case{5, false, false, false}, Case{10, false, false, false}}) {
-    HeadlessGame game;
+    HeadlessGame game(CoreTestAssets());
     game.svc.settings.SetInt("FirstPlay", 1);
     game.svc.settings.SetInt("Level_Number", c.stored);
     ASSERT_TRUE(game.Load("04Gameplay"));
@@ -79,7 +79,7 @@ TEST_F(LevelChoice, MiniGameOfferFollowsTheLevelIndex) {
 
 TEST_F(LevelChoice, StoredNumberOutsideTheLevelsPlaysTheNearestLevel) {
   for (auto [stored, index] : {std::pair{0, 0}, std::pair{-3, 0}, std::pair{42, 9}}) {
-    HeadlessGame game;
+    HeadlessGame game(CoreTestAssets());
     game.svc.settings.SetInt("FirstPlay", 1);
     game.svc.settings.SetInt("Level_Number", stored);
     ASSERT_TRUE(game.Load("04Gameplay"));

@@ -1,0 +1,168 @@
+#include "GameplayFixture.h"
+
+namespace sb::test {
+namespace {
+
+constexpr float kDt = 1.0f / 60;
+constexpr const char* kCompletePanel = "PopUpCanvas/Dialogs/CompleteDialog/Panel";
+constexpr const char* kFailPanel = "PopUpCanvas/Dialogs/FailDialog/Panel";
+constexpr const char* kPausePanel = "PopUpCanvas/Dialogs/PauseDialog/Panel";
+constexpr const char* kTimeOverPanel = "PopUpCanvas/Dialogs/TimeOverDialog/Panel";
+
+class Leaving : public GameplayTest {
+ protected:
+  // Runs until just before the 7 s transition ends: the scene must still be the gameplay one.
+  void ExpectLoadAfterSevenSeconds(const std::string& scene, float alreadyRun = 0) {
+    g.Seconds(7 - alreadyRun - 2 * kDt);
+    EXPECT_EQ(g.w().activeSceneName(), "04Gameplay") << "loaded too early";
+    EXPECT_EQ(g.w().activeSceneIndex(), 3);
+    g.Seconds(4 * kDt);
+    EXPECT_EQ(g.w().activeSceneName(), scene);
+  }
+  void Complete() {
+    gm().OnLevelComplete();
+    g.Seconds(2);
+  }
+};
+
+TEST_F(Leaving, NextReloadsTheSceneAtTheNextLevel) {
+  OpenAt(5);
+  Complete();
+  gameManager::gamePaused = true;
+  Press("PopUpCanvas/Dialogs/CompleteDialog/Panel/Buttons/Next");
+  EXPECT_FALSE(gameManager::gamePaused);
+  EXPECT_TRUE(Shown(kLoading));
+  g.Seconds(0.3f);
+  EXPECT_FLOAT_EQ(Anchored(kCompletePanel).x, 1260);
+  int interstitials = Count("ads.interstitial");
+  ExpectLoadAfterSevenSeconds("04Gameplay", 0.3f);
+  EXPECT_EQ(Count("ads.interstitial"), interstitials);  // the flag was cleared first
+  g.Frames(1);
+  EXPECT_EQ(gm().LevelNumber, 5);
+  EXPECT_TRUE(Shown("Levels/Level5"));
+  EXPECT_FALSE(Shown(kLoading));
+}
+
+TEST_F(Leaving, RetryAfterCompletionPlaysTheSameLevelAndKeepsTheNextOneOpen) {
+  OpenAt(5);
+  Complete();
+  EXPECT_EQ(Stored("Level_Number"), 6);
+  Press("PopUpCanvas/Dialogs/CompleteDialog/Panel/Buttons/Retry");
+  Press("PopUpCanvas/Dialogs/CompleteDialog/Panel/Buttons/Retry");  // a double tap counts once
+  EXPECT_EQ(Stored("Level_Number"), 5);
+  EXPECT_EQ(Stored("levels_0_4"), 1);
+  EXPECT_EQ(Stored("levels_0_5"), 1);
+  ExpectLoadAfterSevenSeconds("04Gameplay");
+  g.Frames(1);
+  EXPECT_EQ(gm().LevelNumber, 4);
+}
+
+TEST_F(Leaving, RetryAfterFailureLeavesTheProgressAlone) {
+  OpenAt(5);
+  gm().OnLevelFail();
+  g.Seconds(2);
+  Press("PopUpCanvas/Dialogs/FailDialog/Panel/Buttons/Retry");
+  EXPECT_EQ(Stored("Level_Number"), 5);
+  EXPECT_EQ(Stored("levels_0_4"), 0);
+  ExpectLoadAfterSevenSeconds("04Gameplay");
+  g.Frames(1);
+  EXPECT_EQ(gm().LevelNumber, 4);
+  EXPECT_EQ(gm().gameStatus, GameStatus::GamePlaying);
+}
+
+TEST_F(Leaving, RetryAfterTheLastLevelStoresEleven) {
+  OpenAt(10);
+  Complete();
+  gm().Retry();
+  EXPECT_EQ(Stored("Level_Number"), 11);
+  ExpectLoadAfterSevenSeconds("04Gameplay");
+  g.Frames(1);
+  EXPECT_GE(gm().LevelNumber, 1);  // the finished game picks a middle level
+  EXPECT_LE(gm().LevelNumber, 8);
+}
+
+TEST_F(Leaving, MenuFromThePauseSlidesEveryPanelAway) {
+  OpenAt(5);
+  Back();
+  Press("PopUpCanvas/Dialogs/PauseDialog/Panel/Buttons/Menu");
+  EXPECT_FALSE(gameManager::gamePaused);
+  EXPECT_EQ(g.w().time.timeScale, 1);
+  g.Seconds(1.3f);
+  EXPECT_FLOAT_EQ(Anchored(kCompletePanel).x, 1260);
+  EXPECT_FLOAT_EQ(Anchored(kFailPanel).x, -1260);
+  EXPECT_FLOAT_EQ(Anchored(kPausePanel).y, -2360);
+  EXPECT_FLOAT_EQ(Anchored(kTimeOverPanel).y, -2360);
+  EXPECT_FLOAT_EQ(Anchored(kLoading).x, 1);
+  EXPECT_FLOAT_EQ(Anchored(kLoading).y, 1);
+  ExpectLoadAfterSevenSeconds("02MainMenu", 1.3f);
+}
+
+struct MiniGameCase {
+  int levelNumber;
+  const char* button;
+  const char* scene;
+  bool* flag;
+};
+
+class MiniGames : public Leaving, public ::testing::WithParamInterface<MiniGameCase> {};
+
+TEST_P(MiniGames, OfferSetsTheLandingFlagAndLeavesForTheMiniGame) {
+  const MiniGameCase& c = GetParam();
+  OpenAt(c.levelNumber);
+  Complete();
+  gameManager::gamePaused = true;
+  Press(c.button);
+  EXPECT_TRUE(*c.flag);
+  EXPECT_FALSE(gameManager::gamePaused);
+  EXPECT_EQ(Stored("Level_Number"), c.levelNumber + 1);  // coming back plays the next level
+  ExpectLoadAfterSevenSeconds(c.scene);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Offers, MiniGames,
+    ::testing::Values(
+        MiniGameCase{2, "PopUpCanvas/Dialogs/CompleteCatchDialog/Panel/Buttons/PlayMiniGame",
+                     "07ObjectsCatching", &CatchItemsManager::isLandedFromGP},
+        MiniGameCase{3, "PopUpCanvas/Dialogs/CompleteCollectDialog/Panel/Buttons/PlayMiniGame",
+                     "06CollectItems", &FindObjectsManager::isLandedFromGP},
+        MiniGameCase{4, "PopUpCanvas/Dialogs/CompletePuzzleDialog/Panel/Buttons/PlayMiniGame",
+                     "05Puzzle", &PuzzleManager::isLandedFromGP}),
+    [](const auto& info) { return std::string(info.param.scene); });
+
+TEST_F(Leaving, InterstitialStepOnlyWhileThePauseFlagIsSet) {
+  OpenAt(5);
+  gameManager::gamePaused = true;
+  gm().LoadingScreen("02MainMenu", 3);
+  g.Seconds(2 - 2 * kDt);
+  EXPECT_EQ(Count("ads.interstitial"), 0);
+  int banners = Count("ads.banner", "show");
+  g.Seconds(3 * kDt);
+  EXPECT_EQ(Count("ads.interstitial"), 1);
+  EXPECT_EQ(Count("ads.banner", "show"), banners + 1);
+  g.Seconds(3 - 2 * kDt);
+  EXPECT_EQ(g.w().activeSceneName(), "04Gameplay");
+  g.Seconds(3 * kDt);
+  EXPECT_EQ(g.w().activeSceneName(), "02MainMenu");
+}
+
+TEST_F(Leaving, LoadingTitleShowsTheAdPictureOnlyWithANetwork) {
+  for (auto net : {NetworkReachability::NotReachable, NetworkReachability::CarrierData,
+                   NetworkReachability::LocalAreaNetwork}) {
+    HeadlessGame game(CoreTestAssets());
+    game.svc.app.reachability = net;
+    game.svc.settings.SetInt("FirstPlay", 1);
+    game.svc.settings.SetInt("Level_Number", 5);
+    ASSERT_TRUE(game.Load("04Gameplay"));
+    game.Frames(1);
+    Image* title = game.Find("LoadingCanvas/Loading/Title")->GetComponent<Image>();
+    std::string authored = title->sprite;
+    gameManager::instance->Menu();
+    bool online = net != NetworkReachability::NotReachable;
+    EXPECT_EQ(title->sprite, online ? gameManager::instance->LoadingAd : authored);
+    EXPECT_NE(gameManager::instance->LoadingAd, authored);
+    gameManager::gamePaused = false;
+  }
+}
+
+}  // namespace
+}  // namespace sb::test
