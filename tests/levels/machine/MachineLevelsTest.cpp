@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "core/gameManager.h"
+#include "game/GameTypes.h"
+#include "levels/machine/LevelSwipe.h"
+#include "platform/Sprite.h"
+#include "platform/World.h"
+#include "platform/headless/HeadlessGame.h"
+
+namespace sb::testing {
+namespace {
+
+// Every machine level of the main sequence, played in the gameplay scene with the finger only:
+// locked keypad, code task, keypad, trays and sliding, door, power button, won level.
+class MachineLevelsTest : public ::testing::Test {
+ protected:
+  HeadlessGame game;
+  std::string level;
+
+  void Start(int index) {
+    RegisterGameTypes();
+    game.svc.settings.SetInt("FirstPlay", 1);
+    game.svc.settings.SetInt("Level_Number", index + 1);
+    ASSERT_TRUE(game.Load("04Gameplay")) << ::testing::PrintToString(game.w().lastLoadErrors());
+    game.Frames(2);
+    level = "Levels/Level" + std::to_string(index);
+  }
+  GameObject* At(const std::string& path) const { return game.Find(level + "/" + path); }
+  void Tap(const std::string& path) {
+    ASSERT_NE(At(path), nullptr) << path;
+    game.Tap(game.ScreenPointOf(*At(path)));
+  }
+  void DragTo(const std::string& piece, const std::string& target) {
+    game.Drag(game.ScreenPointOf(*At(piece)), game.ScreenPointOf(*At(target)), 15);
+  }
+  LevelSwipe& Controller() const { return *At("")->GetComponent<LevelSwipe>(); }
+
+  void Play(int index, const std::function<void()>& codeTask) {
+    Start(index);
+    ASSERT_TRUE(At("")->activeInHierarchy());
+    ASSERT_EQ(LevelSwipe::instance.Get(), &Controller());
+
+    Tap("Machine/LockedKeypad");
+    game.Seconds(1.1f);
+    Tap("LevelCanvas/LockedPopupCanvas/Popup/Card/OK");
+    ASSERT_TRUE(Controller().Minigame->activeInHierarchy());
+    codeTask();
+    ASSERT_FALSE(Controller().Minigame->activeInHierarchy());
+    ASSERT_TRUE(Controller().MachineKeypad->activeInHierarchy());
+
+    // The code the level asks for, typed key by key.
+    const std::string code = Controller().MachinePassword;
+    ASSERT_EQ(code.size(), 4u);
+    for (char c : code) Tap(std::string("LevelCanvas/MachineKeypad/Key") + c);
+    Tap("LevelCanvas/MachineKeypad/OkKey");
+    game.Seconds(0.6f);
+    ASSERT_TRUE(At("Machine/Items")->activeInHierarchy());
+    game.Seconds(1.1f);
+
+    // Every tray in turn, then the finger over its goods.
+    LevelSwipe& ls = Controller();
+    for (size_t t = 0; t < ls.Trays.size(); ++t) {
+      const std::string tray = "TrayRow/Tray" + std::to_string(t);
+      ASSERT_TRUE(At(tray)->activeInHierarchy()) << tray;
+      Tap(tray);
+      game.Frames(1);
+      GameObject* first = At("Machine/Items/Good" + std::to_string(t) + "_0");
+      game.w().input.PointerDown(game.ScreenPointOf(*first));
+      game.Frames(1);
+      for (int i = 1; i < 3; ++i) {
+        GameObject* g = At("Machine/Items/Good" + std::to_string(t) + "_" + std::to_string(i));
+        game.w().input.PointerMove(game.ScreenPointOf(*g));
+        game.Frames(1);
+      }
+      game.w().input.PointerUp(game.ScreenPointOf(*first));
+      game.Frames(1);
+      game.Seconds(1.1f);
+    }
+    EXPECT_EQ(ls.taskCount, ls.requiredTask);
+    game.Seconds(1.1f);
+    ASSERT_TRUE(At("Machine/DoorCloseArrow")->activeInHierarchy());
+    Tap("Machine/DoorCloseArrow");
+    game.Seconds(1.1f);
+    Tap("Machine/PowerButton");
+    EXPECT_EQ(At("Machine/PowerButton")->GetComponent<SpriteRenderer>()->sprite, "🟢");
+    game.Seconds(1.1f);
+    EXPECT_EQ(gameManager::instance->gameStatus, GameStatus::LevelComplete);
+    game.Seconds(1.5f);
+    EXPECT_TRUE(game.Find("PopUpCanvas/Dialogs")->activeInHierarchy());
+  }
+  void OkOn(const std::string& popup) {
+    game.Seconds(2.2f);
+    Tap(popup + "/Card/OK");
+  }
+};
+
+TEST_F(MachineLevelsTest, Level1TutorialWithTheNumberQuestion) {
+  Play(1, [&] {
+    Tap("LevelCanvas/MathQuestion/Option2");  // wrong: it only buzzes
+    Tap("LevelCanvas/MathQuestion/Option3");
+    OkOn("LevelCanvas/MathQuestion/CodePopup");
+  });
+}
+
+TEST_F(MachineLevelsTest, Level3WithTheRiddle) {
+  Play(3, [&] {
+    Tap("LevelCanvas/Riddle/Option2");
+    OkOn("LevelCanvas/Riddle/CodePopup");
+  });
+}
+
+TEST_F(MachineLevelsTest, Level5WithTheRepair) {
+  Play(5, [&] {
+    game.Seconds(1.1f);
+    for (const char* wire : {"Red", "Blue", "Black"})
+      Tap(std::string("LevelCanvas/MachineRepair/BG/") + wire + "BrokenWire");
+    game.Seconds(2.2f);
+    OkOn("LevelCanvas/MachineRepair/CodePopup");
+  });
+}
+
+TEST_F(MachineLevelsTest, Level7WithTheMatchingPairs) {
+  Play(7, [&] {
+    for (const char* fruit : {"Apple", "Banana", "Grapes"})
+      DragTo(std::string("MatchingPairs/") + fruit,
+             std::string("MatchingPairs/") + fruit + "Shadow");
+    game.Seconds(0.5f);
+    OkOn("MatchingPairs/TaskCanvas/CodePopup");
+  });
+}
+
+TEST_F(MachineLevelsTest, Level8WithThePlacing) {
+  Play(8, [&] {
+    DragTo("PlacingItems/Key", "PlacingItems/CoinSlot");  // wrong: shakes
+    game.Seconds(1.2f);
+    DragTo("PlacingItems/Coin", "PlacingItems/CoinSlot");
+    game.Seconds(0.5f);
+    OkOn("PlacingItems/TaskCanvas/CodePopup");
+  });
+}
+
+}  // namespace
+}  // namespace sb::testing
