@@ -10,6 +10,7 @@
 
 #include "app/AppSupport.h"
 #include "game/GameTypes.h"
+#include "platform/AppConfig.h"
 #include "platform/FileSettings.h"
 #include "platform/SceneCatalogue.h"
 #include "platform/headless/HeadlessGame.h"
@@ -42,6 +43,7 @@ int RunHeadless(const Options& o) {
   RegisterGameTypes();
   std::filesystem::path assets = FindAssetRoot(o.assets);
   HeadlessGame game(assets, o.seed);
+  game.svc.app.packageId = CurrentAppConfig().packageId;
   game.svc.log.echo = o.verbose;
   game.svc.withAds = !o.noAds;
   std::unique_ptr<FileSettings> stored;

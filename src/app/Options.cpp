@@ -21,7 +21,10 @@ const char* UsageText() {
          "  --settings FILE  keep the stored settings in FILE\n"
          "  --no-ads         run without the advertising placeholder\n"
          "  --frames N       quit the window after N frames\n"
-         "  --verbose        echo the game's log\n";
+         "  --verbose        echo the game's log\n"
+         "  --app-config FILE  the addresses the menu opens, as JSON (privacyHost, storeHost,\n"
+         "                     packageId)\n"
+         "  --privacy-host HOST, --store-host HOST, --package-id ID  the same, one at a time\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {

@@ -14,7 +14,9 @@
 #include "app/HeadlessRun.h"
 #include "app/Options.h"
 #include "game/GameTypes.h"
+#include "platform/AppConfig.h"
 #include "platform/FileSettings.h"
+#include "platform/ParentalGate.h"
 #include "platform/SceneCatalogue.h"
 #include "platform/SceneLoader.h"
 #include "platform/World.h"
@@ -65,6 +67,7 @@ struct DesktopParts {
         haptics(&log),
         app(&log) {
     if (!o.noAds) ads = std::make_unique<AdPlaceholder>(&log);
+    app.packageId = CurrentAppConfig().packageId;
   }
   ConsoleLog log;
   FileSettings settings;
@@ -72,6 +75,7 @@ struct DesktopParts {
   SdlAudio audio;
   SdlHaptics haptics;
   SdlApp app;
+  ParentalGate gate{app};  // every address out of the game waits for a grown-up
   std::unique_ptr<AdPlaceholder> ads;
 };
 
@@ -84,7 +88,7 @@ Services WireServices(DesktopParts& p) {
   s.audio = p.audio.ok() ? &p.audio : nullptr;
   s.haptics = &p.haptics;
   s.ads = p.ads.get();
-  s.app = &p.app;
+  s.app = &p.gate;
   return s;
 }
 
@@ -122,6 +126,11 @@ int RunWindow(const Options& o) {
     DesktopParts parts(o);
     RegisterGameTypes();
     World world(WireServices(parts));
+    parts.gate.Attach(&world);
+    struct GateDetach {
+      ParentalGate& gate;
+      ~GateDetach() { gate.Attach(nullptr); }
+    } gateDetach{parts.gate};
     world.SetAssetRoot(FindAssetRoot(o.assets));
     std::string first = o.scene;
     if (first.empty() && world.catalogue().count() > 0) first = world.catalogue().At(0)->name;
@@ -190,6 +199,13 @@ int RunWindow(const Options& o) {
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
+  {
+    // The addresses the menu may open; their options are taken out before the program's own.
+    sb::AppConfig appConfig;
+    sb::ConsoleLog configLog(false);
+    if (!sb::ApplyAppConfigOptions(args, appConfig, configLog)) return 2;
+    sb::SetCurrentAppConfig(std::move(appConfig));
+  }
   std::string error;
   auto opts = sb::ParseOptions(args, error);
   if (!opts) {
