@@ -1,0 +1,72 @@
+// The mixer-backed audio service on SDL's dummy audio device: music keeps its own level when the
+// global volume changes, everything else follows it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/Audio.h"
+#include "platform/World.h"
+#include "platform/sdl/SdlAudio.h"
+
+namespace sb {
+namespace {
+
+std::vector<int> PlayingVolumes() {
+  std::vector<int> v;
+  for (int ch = 0; ch < Mix_AllocateChannels(-1); ++ch)
+    if (Mix_Playing(ch) && !Mix_Paused(ch)) v.push_back(Mix_Volume(ch, -1));
+  std::sort(v.begin(), v.end());
+  return v;
+}
+
+TEST(SdlAudio, MusicKeepsItsLevelWhenTheGlobalVolumeChanges) {
+  SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+  SdlAudio audio(nullptr);
+  if (!audio.ok()) GTEST_SKIP() << "no audio driver at all";
+  Services s;
+  s.audio = &audio;
+  World w(s);
+  GameObject& o = w.CreateObject("Sounds");
+  auto& music = o.AddComponent<AudioSource>();
+  music.clip = "music_menu";
+  music.loop = true;
+  music.volume = 0.5f;
+  music.ignoreListenerVolume = true;
+  auto& jingle = o.AddComponent<AudioSource>();
+  jingle.clip = "complete";
+  jingle.volume = 0.8f;
+
+  music.Play();
+  jingle.Play();
+  EXPECT_EQ(PlayingVolumes(), (std::vector<int>{64, 102}));
+  audio.SetGlobalVolume(0.25f);
+  EXPECT_EQ(PlayingVolumes(), (std::vector<int>{26, 64}));
+  audio.SetGlobalVolume(0);
+  EXPECT_EQ(PlayingVolumes(), (std::vector<int>{0, 64}));
+
+  // Pause and play again resumes the same channel instead of starting a second one.
+  music.Pause();
+  EXPECT_EQ(PlayingVolumes(), (std::vector<int>{0}));
+  music.Play();
+  EXPECT_EQ(PlayingVolumes(), (std::vector<int>{0, 64}));
+  music.Stop();
+  EXPECT_EQ(PlayingVolumes(), (std::vector<int>{0}));
+}
+
+TEST(SdlAudio, UnknownClipsAndMutedSourcesStaySilent) {
+  SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+  SdlAudio audio(nullptr);
+  if (!audio.ok()) GTEST_SKIP() << "no audio driver at all";
+  Services s;
+  s.audio = &audio;
+  World w(s);
+  auto& src = w.CreateObject("S").AddComponent<AudioSource>();
+  src.clip = "no-such-clip";
+  src.Play();
+  src.mute = true;
+  src.PlayOneShot("pop");
+  EXPECT_TRUE(PlayingVolumes().empty());
+}
+
+}  // namespace
+}  // namespace sb

@@ -1,0 +1,175 @@
+// The renderer drawing a small scene into memory, checked pixel by pixel at known places.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "platform/Registry.h"
+#include "platform/Sprite.h"
+#include "platform/headless/HeadlessGame.h"
+#include "platform/sdl/Offscreen.h"
+
+namespace sb {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Screenshot : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { RegisterEngineTypes(); }
+
+  void SetUp() override {
+    root = fs::temp_directory_path() /
+           ("sb-shot-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(root / "scenes");
+    std::ofstream(root / "scenes/catalogue.json")
+        << R"({"scenes": [{"name": "S", "file": "scenes/S.json"}]})";
+  }
+  void TearDown() override { fs::remove_all(root); }
+
+  HeadlessGame& Load(const std::string& objects) {
+    std::ofstream(root / "scenes/S.json") << R"({"objects": [)" + objects + "]}";
+    game = std::make_unique<HeadlessGame>(root);
+    EXPECT_TRUE(game->Load("S"));
+    game->Frames(1);
+    return *game;
+  }
+  // Output pixel (top-left origin) of a world point, at the offscreen renderer's 1:1 view.
+  static SDL_Point PixelOfWorld(const World& w, Vec3 p) {
+    Vec2 s = w.camera.WorldToScreenPoint(p).xy();
+    return {int(s.x), int(Camera::kDesignHeight - s.y)};
+  }
+  static SDL_Point PixelOfCanvas(Vec2 c) {
+    return {int(c.x + Camera::kDesignWidth / 2), int(Camera::kDesignHeight / 2 - c.y)};
+  }
+  static void ExpectColour(SDL_Color got, int r, int g, int b, const char* where) {
+    SCOPED_TRACE(where);
+    EXPECT_NEAR(got.r, r, 3);
+    EXPECT_NEAR(got.g, g, 3);
+    EXPECT_NEAR(got.b, b, 3);
+  }
+
+  fs::path root;
+  std::unique_ptr<HeadlessGame> game;
+  MemoryLog log;
+};
+
+TEST_F(Screenshot, SpritesUIAndBackgroundLandWhereTheyShould) {
+  auto& g = Load(R"(
+    {"name": "Red", "position": [2, 3, 0], "components": [
+      {"type": "SpriteRenderer", "fields": {"sprite": "shape:rect", "color": "#ff0000", "size": [2, 2]}}]},
+    {"name": "Hidden", "active": false, "position": [-2, -3, 0], "components": [
+      {"type": "SpriteRenderer", "fields": {"sprite": "shape:rect", "color": "#0000ff", "size": [2, 2]}}]},
+    {"name": "Low", "position": [-2, 3, 0], "components": [
+      {"type": "SpriteRenderer", "fields": {"sprite": "shape:rect", "color": "#00ff00", "size": [2, 2],
+                                            "sortingLayerName": "DragLayer", "sortingOrder": -5}}]},
+    {"name": "High", "position": [-2, 3, 0], "components": [
+      {"type": "SpriteRenderer", "fields": {"sprite": "shape:rect", "color": "#ff00ff", "size": [2, 2],
+                                            "sortingOrder": 50}}]},
+    {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+      {"name": "Panel", "position": [-300, -600, 0], "components": [
+        {"type": "RectTransform", "fields": {"sizeDelta": [200, 200]}},
+        {"type": "Image", "fields": {"color": "#ffff00"}}]},
+      {"name": "Faded", "position": [300, -600, 0], "components": [
+        {"type": "RectTransform", "fields": {"sizeDelta": [200, 200]}},
+        {"type": "CanvasGroup", "fields": {"alpha": 0}},
+        {"type": "Image", "fields": {"color": "#000000"}}]}
+    ]})");
+  OffscreenRenderer shot(&log);
+  ASSERT_TRUE(shot.ok());
+  shot.Render(g.w());
+  Color bg = g.w().camera.background;
+  int br = int(std::lround(bg.r * 255)), bgg = int(std::lround(bg.g * 255)),
+      bb = int(std::lround(bg.b * 255));
+
+  SDL_Point red = PixelOfWorld(g.w(), {2, 3, 0});
+  ExpectColour(shot.PixelAt(red.x, red.y), 255, 0, 0, "sprite centre");
+  SDL_Point beside = PixelOfWorld(g.w(), {3.4f, 3, 0});  // just past its right edge
+  ExpectColour(shot.PixelAt(beside.x, beside.y), br, bgg, bb, "background beside the sprite");
+  SDL_Point hidden = PixelOfWorld(g.w(), {-2, -3, 0});
+  ExpectColour(shot.PixelAt(hidden.x, hidden.y), br, bgg, bb, "hidden sprite not drawn");
+  SDL_Point layered = PixelOfWorld(g.w(), {-2, 3, 0});
+  ExpectColour(shot.PixelAt(layered.x, layered.y), 0, 255, 0,
+               "a later sorting layer wins over order");
+  SDL_Point panel = PixelOfCanvas({-300, -600});
+  ExpectColour(shot.PixelAt(panel.x, panel.y), 255, 255, 0, "UI image");
+  SDL_Point faded = PixelOfCanvas({300, -600});
+  ExpectColour(shot.PixelAt(faded.x, faded.y), br, bgg, bb, "panel at zero opacity");
+}
+
+TEST_F(Screenshot, RotationScaleAndTintFollowTheTransform) {
+  auto& g = Load(R"(
+    {"name": "Bar", "position": [0, 0, 0], "rotation": [0, 0, 90], "scale": [2, 1, 1], "components": [
+      {"type": "SpriteRenderer", "fields": {"sprite": "shape:rect", "color": [1, 1, 1, 1],
+                                            "materialColor": [0, 0, 1, 1], "size": [2, 0.5]}}]})");
+  OffscreenRenderer shot(&log);
+  shot.Render(g.w());
+  Color bg = g.w().camera.background;
+  // Scaled to 4 x 0.5 and turned upright: it covers (0, 1.5) but not (1.5, 0).
+  SDL_Point up = PixelOfWorld(g.w(), {0, 1.5f, 0});
+  ExpectColour(shot.PixelAt(up.x, up.y), 0, 0, 255, "rotated and scaled bar");
+  SDL_Point side = PixelOfWorld(g.w(), {1.5f, 0, 0});
+  ExpectColour(shot.PixelAt(side.x, side.y), int(std::lround(bg.r * 255)),
+               int(std::lround(bg.g * 255)), int(std::lround(bg.b * 255)),
+               "where the unrotated bar would be");
+}
+
+TEST_F(Screenshot, RawTexturesShowTheirRowsBottomUp) {
+  auto& g = Load(R"({"name": "Canvas2D", "components": [
+      {"type": "SpriteRenderer", "fields": {"size": [4, 4]}}]})");
+  auto tex = std::make_shared<Texture2D>(2, 2);
+  const uint8_t bottom[4] = {255, 0, 0, 255}, top[4] = {0, 0, 255, 255};
+  for (int x = 0; x < 2; ++x) {
+    std::copy(bottom, bottom + 4, &tex->pixels[size_t(x) * 4]);
+    std::copy(top, top + 4, &tex->pixels[(2 + size_t(x)) * 4]);
+  }
+  tex->filterPoint = true;
+  tex->Apply();
+  g.w().FindIncludingHidden("Canvas2D")->GetComponent<SpriteRenderer>()->texture = tex;
+  OffscreenRenderer shot(&log);
+  shot.Render(g.w());
+  SDL_Point hi = PixelOfWorld(g.w(), {0, 1.5f, 0}), lo = PixelOfWorld(g.w(), {0, -1.5f, 0});
+  ExpectColour(shot.PixelAt(hi.x, hi.y), 0, 0, 255, "upper half: the last row");
+  ExpectColour(shot.PixelAt(lo.x, lo.y), 255, 0, 0, "lower half: the first row");
+
+  // A changed picture shows after Apply, without a new texture.
+  std::fill(tex->pixels.begin(), tex->pixels.end(), uint8_t(255));
+  tex->Apply();
+  shot.Render(g.w());
+  ExpectColour(shot.PixelAt(lo.x, lo.y), 255, 255, 255, "after Apply");
+}
+
+TEST_F(Screenshot, EmojiAndLabelsDrawSomethingAndThePngIsWritten) {
+  auto& g = Load(R"(
+    {"name": "Donut", "position": [0, 3, 0], "components": [
+      {"type": "SpriteRenderer", "fields": {"sprite": "🍩", "size": [3, 3]}}]},
+    {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+      {"name": "Label", "position": [0, -500, 0], "components": [
+        {"type": "RectTransform", "fields": {"sizeDelta": [800, 200]}},
+        {"type": "Text", "fields": {"text": "HHHHHHHH", "fontSize": 150, "color": "#000000"}}]}]})");
+  OffscreenRenderer shot(&log);
+  std::string err;
+  fs::path png = root / "shot.png";
+  ASSERT_TRUE(shot.SavePng(g.w(), png.string(), err)) << err;
+  EXPECT_GT(fs::file_size(png), 1000u);
+
+  // Count non-background pixels inside the emoji's square and the label's box.
+  Color bg = g.w().camera.background;
+  auto differs = [&](SDL_Point c, int half) {
+    int n = 0;
+    for (int y = c.y - half; y < c.y + half; y += 2)
+      for (int x = c.x - half; x < c.x + half; x += 2) {
+        SDL_Color p = shot.PixelAt(x, y);
+        if (std::abs(p.r - bg.r * 255) + std::abs(p.g - bg.g * 255) + std::abs(p.b - bg.b * 255) >
+            40)
+          ++n;
+      }
+    return n;
+  };
+  EXPECT_GT(differs(PixelOfWorld(g.w(), {0, 3, 0}), 100), 1000) << "the emoji is drawn";
+  EXPECT_GT(differs(PixelOfCanvas({0, -500}), 60), 100) << "the label is drawn";
+}
+
+}  // namespace
+}  // namespace sb
