@@ -7,6 +7,7 @@
 #include "game/GameTypes.h"
 #include "levels/machine/LevelSwipe.h"
 #include "platform/Sprite.h"
+#include "platform/UI.h"
 #include "platform/World.h"
 #include "platform/headless/HeadlessGame.h"
 
@@ -47,6 +48,14 @@ class MachineLevelsTest : public ::testing::Test {
     game.Seconds(1.1f);
     Tap("LevelCanvas/LockedPopupCanvas/Popup/Card/OK");
     ASSERT_TRUE(Controller().Minigame->activeInHierarchy());
+    // The code task's pop-up shows this level's code, digit by digit.
+    std::string shown;
+    for (Text* t : Controller().Minigame->GetComponentsInChildren<Text>(true))
+      if (t->gameObject().name == "Code") shown = t->text;
+    std::string spaced;
+    for (char c : Controller().MachinePassword)
+      spaced += spaced.empty() ? std::string(1, c) : std::string(" ") + c;
+    EXPECT_EQ(shown, spaced);
     codeTask();
     ASSERT_FALSE(Controller().Minigame->activeInHierarchy());
     ASSERT_TRUE(Controller().MachineKeypad->activeInHierarchy());
