@@ -157,7 +157,7 @@ void ParentalGate::OpenURL(std::string_view url) {
                     std::to_string(digit));
     b.onClick.AddListener(&p, [&p, digit] { p.Digit(digit); });
   }
-  Key(card, "Erase", {-230, -495}, keySize, kErase, "⌫").onClick.AddListener(&p, [&p] {
+  Key(card, "Erase", {-230, -495}, keySize, kErase, "⬅️").onClick.AddListener(&p, [&p] {
     p.Erase();
   });
   Key(card, "OK", {230, -495}, keySize, kOk, "✔").onClick.AddListener(&p, [&p] { p.Submit(); });
