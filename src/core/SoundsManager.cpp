@@ -17,7 +17,9 @@ void SetToggle(const Handle<Toggle>& t, bool on) {
 }  // namespace
 
 void SoundsManager::Awake() {
-  if (instance && instance.Get() != this) {
+  // Only a live service of this same world counts (tests run several worlds in one process).
+  SoundsManager* live = instance.Get();
+  if (live && live != this && &live->world() == &world()) {
     duplicate_ = true;
     world().Destroy(&gameObject());
     return;

@@ -111,7 +111,7 @@ class GameplayTest : public ::testing::Test {
   void Press(const std::string& path) {
     GameObject* o = g.Find(path);
     ASSERT_TRUE(o) << path;
-    auto* b = o->GetComponent<Button>();
+    auto* b = o->GetComponent<Selectable>();
     ASSERT_TRUE(b) << path;
     ASSERT_TRUE(o->activeInHierarchy()) << path << " is not shown";
     ASSERT_TRUE(g.TapObject(path)) << path;
