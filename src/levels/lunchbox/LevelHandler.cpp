@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "levels/lunchbox/ButtonsPopTween.h"
+#include "levels/lunchbox/CollisionDetection.h"
 #include "levels/lunchbox/FoodRows.h"
 #include "levels/lunchbox/LunchboxCommon.h"
 #include "levels/lunchbox/PulseLoop.h"
@@ -25,8 +27,22 @@ void LevelHandler::Start() {
 void LevelHandler::ReportBrokenData() const {
   const std::string level = LevelNameOf(gameObject());
   int kinds = 0;
-  for (const FoodRow& row : kFoodRows)
-    if (this->*row.counter > 0) ++kinds;
+  const auto slots = gameObject().GetComponentsInChildren<CollisionDetection>(true);
+  for (const FoodRow& row : kFoodRows) {
+    const int want = this->*row.counter;
+    if (want <= 0) continue;
+    ++kinds;
+    // A counter that can never reach 0 would leave the child stuck on that tray.
+    int pieces = 0, places = 0;
+    for (const Handle<GameObject>& t : trays)
+      if (auto* pop = t ? t->GetComponent<ButtonsPopTween>() : nullptr)
+        for (const Handle<GameObject>& item : pop->items) pieces += item && item->tag == row.tag;
+    for (const CollisionDetection* slot : slots) places += slot->gameObject().tag == row.tag;
+    if (pieces < want || places < want)
+      world().log().Error("LevelHandler: level \"" + level + "\" counts " + std::to_string(want) +
+                          " \"" + std::string(row.tag) + "\" but has " + std::to_string(pieces) +
+                          " piece(s) and " + std::to_string(places) + " slot(s) for it");
+  }
   for (size_t i = 0; i < trays.size(); ++i)
     if (!trays[i])
       world().log().Error("LevelHandler: level \"" + level + "\" has no tray at index " +

@@ -285,6 +285,19 @@ TEST(CollisionDetection, WithoutALevelHandlerThePieceIsRefusedWithAnError) {
   EXPECT_NEAR(Distance(piece->position(), kOnStage), 0, 0.01f);
 }
 
+TEST(CollisionDetection, ACounterThatCanNeverReachZeroIsReportedAtTheStart) {
+  MiniLevel L;
+  L.level->WafflesToPlace = 3;
+  GameObject& tray = L.Tray("WaffleTray", true);
+  L.Piece(tray, "Waffle", -2);
+  L.Piece(tray, "Waffle", 2);
+  for (float x : {-2.0f, 0.0f, 2.0f}) L.Slot("Waffle", {x, 2, 0});
+  L.LidTray();
+  L.g.Frames(2);
+  EXPECT_TRUE(L.g.svc.log.Contains(
+      "level \"Level3\" counts 3 \"Waffle\" but has 2 piece(s) and 3 slot(s)"));
+}
+
 TEST(CollisionDetection, ALevelThatRunsOutOfTraysClosesWithoutTheLidTray) {
   MiniLevel L;
   L.StickerStage(4);
