@@ -333,6 +333,7 @@ bool World::BuildScene(const std::string& name, int index) {
   selected_.Reset();
   sceneName_ = name;
   sceneIndex_ = index;
+  ++sceneLoads_;
   std::vector<GameObject*> fresh;
   for (auto& root : r.roots) {
     root->parent_ = nullptr;

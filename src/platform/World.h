@@ -102,6 +102,8 @@ class World {
   const std::string& activeSceneName() const { return sceneName_; }
   int activeSceneIndex() const { return sceneIndex_; }
   const std::vector<std::string>& lastLoadErrors() const { return loadErrors_; }
+  // Scenes built so far (reloads of the same scene included); lets observers notice a load.
+  uint64_t sceneLoads() const { return sceneLoads_; }
 
   // --- frames ---
   void Step(float unscaledDt);
@@ -168,6 +170,7 @@ class World {
   std::unique_ptr<SceneCatalogue> catalogue_;
   std::string sceneName_;
   int sceneIndex_ = -1;
+  uint64_t sceneLoads_ = 0;
   std::optional<std::pair<std::string, int>> pendingLoad_;
   std::vector<std::string> loadErrors_;
 

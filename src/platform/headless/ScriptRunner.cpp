@@ -107,29 +107,10 @@ GameObject& ScriptRunner::Object(const std::string& path) const {
   return *o;
 }
 
-void ScriptRunner::RememberRoots() {
-  roots_.clear();
-  for (auto& r : game_.w().roots())
-    if (!r->isTemplate()) roots_.emplace_back(r.get());
-}
-
-// The engine swaps every scene root in one go when a scene loads; a frame after which none of
-// the old roots is left (and new ones stand) was a load.
 void ScriptRunner::WatchSceneLoads() {
   World& w = game_.w();
-  bool anyOld = false, anyNew = false;
-  for (auto& h : roots_)
-    if (h) anyOld = true;
-  for (auto& r : w.roots()) {
-    if (r->isTemplate()) continue;
-    bool known = false;
-    for (auto& h : roots_)
-      if (h.Get() == r.get()) known = true;
-    if (!known) anyNew = true;
-  }
-  bool hadRoots = !roots_.empty();
-  if (hadRoots && !anyOld && anyNew) game_.svc.recorder.Add("scene.load", w.activeSceneName());
-  RememberRoots();
+  if (w.sceneLoads() != seenLoads_) game_.svc.recorder.Add("scene.load", w.activeSceneName());
+  seenLoads_ = w.sceneLoads();
 }
 
 void ScriptRunner::Step(int frames) {
@@ -140,7 +121,8 @@ void ScriptRunner::Step(int frames) {
 }
 
 ScriptRunner::Outcome ScriptRunner::Run(const Script& script) {
-  RememberRoots();
+  // A scene loaded before the script started is reported by the first `events` too.
+  seenLoads_ = 0;
   for (const ScriptCommand& c : script.commands) {
     try {
       Exec(c);
@@ -161,14 +143,12 @@ void ScriptRunner::Exec(const ScriptCommand& c) {
   if (v == "scene") {
     if (!w.catalogue().IndexOf(a[0])) throw Stop{"no scene \"" + a[0] + "\" in the catalogue"};
     if (!w.LoadScene(a[0])) throw Stop{"scene \"" + a[0] + "\" cannot be loaded"};
-    game_.Frames(1, kStep);
+    Step(1);
     if (!EqualsNoCase(w.activeSceneName(), a[0]) || !w.lastLoadErrors().empty()) {
       std::string msg = "scene \"" + a[0] + "\" did not load";
       for (auto& e : w.lastLoadErrors()) msg += "; " + e;
       throw Stop{msg};
     }
-    game_.svc.recorder.Add("scene.load", w.activeSceneName());
-    RememberRoots();
   } else if (v == "frames") {
     Step(*ParseScriptInt(a[0]));
   } else if (v == "seconds") {

@@ -38,7 +38,6 @@ class ScriptRunner {
   void Expect(const ScriptCommand& c);
   void Step(int frames);
   void WatchSceneLoads();
-  void RememberRoots();
   GameObject& Object(const std::string& path) const;
   void Emit(const ScriptCommand& c, nlohmann::json body);
   void Fail(const ScriptCommand& c, const std::string& expected, const nlohmann::json& actual,
@@ -49,7 +48,7 @@ class ScriptRunner {
   int expectations_ = 0, failures_ = 0;
   ScriptError error_;
   size_t eventCursor_ = 0, logCursor_ = 0;
-  std::vector<Handle<GameObject>> roots_;  // the scene's roots as of the last frame
+  uint64_t seenLoads_ = 0;  // the world's scene-load count already reported
 };
 
 }  // namespace sb
