@@ -44,6 +44,7 @@ SdlAudio::~SdlAudio() {
 }
 
 Mix_Chunk* SdlAudio::Chunk(const std::string& clip) {
+  if (clip.empty()) return nullptr;  // a source authored without a clip is simply quiet
   auto it = chunks_.find(clip);
   if (it != chunks_.end()) return it->second;
   if (warned_.insert(clip).second && log_)
