@@ -44,6 +44,9 @@ std::string TwoDigits(float v) {
 void gameManager::Awake() {
   ISettings& s = world().settings();
   gameStatus = GameStatus::Start;
+  // A back press during the loading panel of the previous visit set the flag after it was
+  // cleared; carried into this visit it would block pausing and every drag of the new level.
+  gamePaused = false;
   if (s.GetInt(keys::FirstPlay) == 0) {
     s.SetInt(keys::Level_Number, 1);
     s.SetInt(keys::FirstPlay, 1);

@@ -81,6 +81,21 @@ TEST_F(PauseResume, BackKeyOnAResultDialogOnlySetsTheFlag) {
   EXPECT_TRUE(Shown(kDialogs[0]));
 }
 
+TEST_F(PauseResume, BackKeyDuringTheLoadingPanelDoesNotFreezeTheNextVisit) {
+  OpenAt(3);
+  gm().OnLevelComplete();
+  g.Seconds(2);
+  gm().Next();
+  g.Seconds(1);
+  Back();
+  EXPECT_TRUE(gameManager::gamePaused);
+  g.Seconds(6.1f);
+  ASSERT_EQ(gm().LevelNumber, 3);
+  EXPECT_FALSE(gameManager::gamePaused);
+  Back();
+  EXPECT_EQ(gm().gameStatus, GameStatus::Pause);
+}
+
 TEST_F(PauseResume, SettingsButtonOpensTheAudioPanel) {
   OpenAt(1);
   Press("GameCanvas/HUD/SettingsButton");
