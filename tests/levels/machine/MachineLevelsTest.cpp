@@ -48,14 +48,11 @@ class MachineLevelsTest : public ::testing::Test {
     game.Seconds(1.1f);
     Tap("LevelCanvas/LockedPopupCanvas/Popup/Card/OK");
     ASSERT_TRUE(Controller().Minigame->activeInHierarchy());
-    // The code task's pop-up shows this level's code, digit by digit.
+    // The code task's pop-up shows this level's code, one keycap picture per digit.
     std::string shown;
-    for (Text* t : Controller().Minigame->GetComponentsInChildren<Text>(true))
-      if (t->gameObject().name == "Code") shown = t->text;
-    std::string spaced;
-    for (char c : Controller().MachinePassword)
-      spaced += spaced.empty() ? std::string(1, c) : std::string(" ") + c;
-    EXPECT_EQ(shown, spaced);
+    for (Image* img : Controller().Minigame->GetComponentsInChildren<Image>(true))
+      if (img->gameObject().name.rfind("Digit", 0) == 0) shown += img->sprite.substr(0, 1);
+    EXPECT_EQ(shown, Controller().MachinePassword);
     codeTask();
     ASSERT_FALSE(Controller().Minigame->activeInHierarchy());
     ASSERT_TRUE(Controller().MachineKeypad->activeInHierarchy());
