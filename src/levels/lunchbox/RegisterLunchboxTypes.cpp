@@ -6,6 +6,7 @@
 #include "levels/lunchbox/DragHandling.h"
 #include "levels/lunchbox/DragObjects.h"
 #include "levels/lunchbox/DragToys.h"
+#include "levels/lunchbox/HintGlide.h"
 #include "levels/lunchbox/LevelHandler.h"
 #include "levels/lunchbox/LevelHandler2.h"
 #include "levels/lunchbox/StickerHandeling.h"
@@ -101,6 +102,10 @@ void RegisterLunchboxTypes() {
       .Handler("StickerHandling", &LevelHandler::StickerHandling)
       .Handler("OnScaleLoop", &LevelHandler::OnScaleLoop);
   Register<LevelHandler2>("LevelHandler2");
+  Register<HintGlide>("HintGlide")
+      .Field("from", &HintGlide::from)
+      .Field("to", &HintGlide::to)
+      .Field("duration", &HintGlide::duration);
   Register<ButtonsPopTween>("ButtonsPopTween")
       .Field("items", &ButtonsPopTween::items)
       .Field("fadetime", &ButtonsPopTween::fadetime)

@@ -169,7 +169,12 @@ TEST(LunchboxTutorial, ShowsTheHandUntilTheFirstDonut) {
   auto* h = LevelHandler::instance.Get();
   ASSERT_TRUE(h && h->isFirstLevel);
   ASSERT_TRUE(h->HandIndication->activeInHierarchy());
-  L.g.Frames(10);
+  // The hand glides from the first donut towards its slot, over and over.
+  const float startY = h->HandIndication->position().y;
+  L.g.Seconds(0.8f);
+  EXPECT_GT(h->HandIndication->position().y, startY + 3);
+  L.g.Seconds(0.9f);
+  EXPECT_LT(h->HandIndication->position().y, startY + 1);
   GameObject* donut = ButtonsPopTween::instance->items[0].Get();
   DragWorld(L.g, donut->position(), EmptySlots(*L.Level(), "Donut")[0]->gameObject().position());
   EXPECT_FALSE(h->HandIndication->activeSelf());

@@ -1,0 +1,17 @@
+#include "levels/lunchbox/HintGlide.h"
+
+#include "platform/GameObject.h"
+#include "platform/Tween.h"
+
+namespace sb {
+
+void HintGlide::OnEnable() {
+  gameObject().SetLocalPosition(from);
+  DOLocalMove(gameObject(), to, duration).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Restart);
+}
+
+void HintGlide::OnDisable() {
+  DOKill(gameObject());
+}
+
+}  // namespace sb

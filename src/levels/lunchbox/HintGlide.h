@@ -1,0 +1,19 @@
+#pragma once
+// A hint that shows the move to make: while shown, the object (the tutorial's pointing hand)
+// glides from `from` to `to` (local positions) again and again.
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+namespace sb {
+
+class HintGlide : public Component {
+ public:
+  Vec3 from{};
+  Vec3 to{};
+  float duration = 1.5f;
+
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+}  // namespace sb
