@@ -1,7 +1,15 @@
 #include "GameplayFixture.h"
+#include "platform/Physics2D.h"
 
 namespace sb::test {
 namespace {
+
+// A level object that counts the presses that reach it.
+class TapProbe : public Component {
+ public:
+  int presses = 0;
+  void OnMouseDown() override { ++presses; }
+};
 
 class PauseResume : public GameplayTest {
  protected:
@@ -94,6 +102,22 @@ TEST_F(PauseResume, BackKeyDuringTheLoadingPanelDoesNotFreezeTheNextVisit) {
   EXPECT_FALSE(gameManager::gamePaused);
   Back();
   EXPECT_EQ(gm().gameStatus, GameStatus::Pause);
+}
+
+TEST_F(PauseResume, OpenDialogsKeepTapsAwayFromTheLevel) {
+  OpenAt(5);
+  GameObject& piece = g.w().CreateObject("Piece", g.Find("Levels/Level4"));
+  piece.SetPosition({0, -8.5f, 0});  // below every dialog card
+  piece.AddComponent<BoxCollider2D>().size = {3, 1.5f};
+  auto& probe = piece.AddComponent<TapProbe>();
+  g.Frames(1);
+  Vec2 at = g.WorldToScreen(piece.position());
+  g.Tap(at);
+  ASSERT_EQ(probe.presses, 1);
+  gm().OnLevelComplete();
+  g.Seconds(2);
+  g.Tap(at);
+  EXPECT_EQ(probe.presses, 1);
 }
 
 TEST_F(PauseResume, SettingsButtonOpensTheAudioPanel) {
