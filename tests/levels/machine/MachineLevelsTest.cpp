@@ -6,6 +6,7 @@
 #include "core/gameManager.h"
 #include "game/GameTypes.h"
 #include "levels/machine/LevelSwipe.h"
+#include "levels/machine/TraysController.h"
 #include "platform/Sprite.h"
 #include "platform/UI.h"
 #include "platform/World.h"
@@ -130,6 +131,10 @@ TEST_F(MachineLevelsTest, Level5WithTheRepair) {
 
 TEST_F(MachineLevelsTest, Level7WithTheMatchingPairs) {
   Play(7, [&] {
+    // The task's backdrop keeps the finger off the trays underneath.
+    Tap("TrayRow/Tray0");
+    EXPECT_EQ(At("TrayRow/Tray0")->GetComponent<TraysController>()->TrayType,
+              ControllerTray::IdelTray);
     for (const char* fruit : {"Apple", "Banana", "Grapes"})
       DragTo(std::string("MatchingPairs/") + fruit,
              std::string("MatchingPairs/") + fruit + "Shadow");
