@@ -63,6 +63,14 @@ inline std::filesystem::path CoreTestAssets() {
     cat << "]}";
     return dir;
   }();
+  struct Remover {
+    std::filesystem::path dir;
+    ~Remover() {
+      std::error_code ec;
+      std::filesystem::remove_all(dir, ec);
+    }
+  };
+  static const Remover remover{root};
   return root;
 }
 
