@@ -113,8 +113,8 @@ class ScriptRun : public ::testing::Test {
   }
 
   // Runs a script from the fixture scene; returns the outcome and keeps the printed lines.
-  ScriptRunner::Outcome Run(const std::string& text) {
-    ParseResult p = ParseScript("scene 10Fixture\n" + text);
+  ScriptRunner::Outcome Run(const std::string& text, bool fromFixture = true) {
+    ParseResult p = ParseScript((fromFixture ? "scene 10Fixture\n" : "") + text);
     EXPECT_TRUE(p.ok()) << (p.ok() ? "" : p.errors[0].message);
     std::ostringstream out;
     ScriptRunner runner(*game, out);
@@ -219,6 +219,16 @@ TEST_F(ScriptRun, RuntimeProblemsStopWithTheirLineNumber) {
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back()["line"], 3);
   }
+}
+
+TEST_F(ScriptRun, ALoadAskedForByTheGameIsReportedEvenWithAnObjectKeptAcrossIt) {
+  ASSERT_TRUE(game->Load("10Fixture"));
+  game->w().DontDestroyOnLoad(game->w().Find("Speaker"));
+  game->w().LoadScene("10Fixture");  // as a component would, at the end of the next frame
+  EXPECT_EQ(Run("frames 1\nevents\n", false), ScriptRunner::kAllHeld);
+  int loads = 0;
+  for (auto& e : lines[0]["events"]) loads += e["kind"] == "scene.load";
+  EXPECT_EQ(loads, 2) << "the first load and the reload";
 }
 
 TEST_F(ScriptRun, DragMovesThePointerToAWorldPointAndBackKeyIsSeen) {

@@ -123,6 +123,7 @@ void ScriptRunner::Step(int frames) {
 ScriptRunner::Outcome ScriptRunner::Run(const Script& script) {
   // A scene loaded before the script started is reported by the first `events` too.
   seenLoads_ = 0;
+  WatchSceneLoads();
   for (const ScriptCommand& c : script.commands) {
     try {
       Exec(c);
