@@ -1,7 +1,6 @@
 #include "core/Haptics.h"
 
 #include "core/SettingsKeys.h"
-#include "platform/Sprite.h"  // World.h needs Texture2D
 #include "platform/World.h"
 
 namespace sb {

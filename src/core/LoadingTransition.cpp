@@ -2,7 +2,6 @@
 
 #include "core/PopUpsTweening.h"
 #include "core/gameManager.h"
-#include "platform/Sprite.h"  // World.h needs Texture2D
 #include "platform/Tween.h"
 #include "platform/World.h"
 

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "platform/GameObject.h"
-#include "platform/Sprite.h"  // World.h needs Texture2D
 #include "platform/World.h"
 
 namespace sb {

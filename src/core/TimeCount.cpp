@@ -5,7 +5,6 @@
 #include <cstdio>
 
 #include "core/LoadingTransition.h"
-#include "platform/Sprite.h"  // World.h needs Texture2D
 #include "platform/UI.h"
 #include "platform/World.h"
 

@@ -1,21 +1,13 @@
+// The first half of the level controller: level choice, start, countdown, pause and story.
 #include "core/gameManager.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
-#include "core/ButtonsTweening.h"
-#include "core/LoadingTransition.h"
-#include "core/PopUpsTweening.h"
 #include "core/SettingsKeys.h"
 #include "core/SoundsManager.h"
-#include "core/TimeCount.h"
 #include "core/Utf8.h"
-#include "minigames/CatchItemsManager.h"
-#include "minigames/FindObjectsManager.h"
-#include "minigames/PuzzleManager.h"
-#include "platform/Sprite.h"  // World.h needs Texture2D
-#include "platform/Tween.h"
 #include "platform/World.h"
 
 namespace sb {

@@ -7,7 +7,6 @@
 #include "minigames/CatchItemsManager.h"
 #include "minigames/FindObjectsManager.h"
 #include "minigames/PuzzleManager.h"
-#include "platform/Sprite.h"  // World.h needs Texture2D
 #include "platform/Tween.h"
 #include "platform/World.h"
 

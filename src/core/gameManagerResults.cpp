@@ -6,7 +6,6 @@
 #include "core/SoundsManager.h"
 #include "core/TimeCount.h"
 #include "core/gameManager.h"
-#include "platform/Sprite.h"  // World.h needs Texture2D
 #include "platform/Tween.h"
 #include "platform/World.h"
 
