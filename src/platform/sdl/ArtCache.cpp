@@ -191,13 +191,15 @@ SDL_Surface* ArtCache::RenderLine(const std::string& line, int px, SDL_Color col
   return out;
 }
 
-const ArtTexture* ArtCache::Text(const std::string& text, int px, int wrapPx, SDL_Color color) {
+const ArtTexture* ArtCache::Text(const std::string& text, int px, int wrapPx, SDL_Color color,
+                                 const std::string& align) {
   if (!ui_ || text.empty()) return nullptr;
   px = std::clamp(px, 4, 400);
   color.a = 255;
   char rgb[16];
   std::snprintf(rgb, sizeof rgb, "%02x%02x%02x", color.r, color.g, color.b);
-  std::string key = std::to_string(px) + "|" + std::to_string(wrapPx) + "|" + rgb + "|" + text;
+  std::string key =
+      std::to_string(px) + "|" + std::to_string(wrapPx) + "|" + rgb + "|" + align + "|" + text;
   if (auto it = texts_.find(key); it != texts_.end()) {
     it->second.lastUsed = frame_;
     return &it->second.art;
@@ -209,6 +211,9 @@ const ArtTexture* ArtCache::Text(const std::string& text, int px, int wrapPx, SD
   }
   SDL_Surface* s = nullptr;
   TTF_SetFontSize(ui_, px);
+  TTF_SetFontWrappedAlign(ui_, align == "left"    ? TTF_WRAPPED_ALIGN_LEFT
+                               : align == "right" ? TTF_WRAPPED_ALIGN_RIGHT
+                                                  : TTF_WRAPPED_ALIGN_CENTER);
   if (plain) {
     s = wrapPx > 0 ? TTF_RenderUTF8_Blended_Wrapped(ui_, text.c_str(), color, Uint32(wrapPx))
                    : TTF_RenderUTF8_Blended(ui_, text.c_str(), color);
@@ -233,7 +238,8 @@ const ArtTexture* ArtCache::Text(const std::string& text, int px, int wrapPx, SD
       int y = 0;
       for (auto* l : lines) {
         SDL_SetSurfaceBlendMode(l, SDL_BLENDMODE_NONE);
-        SDL_Rect dst{(w - l->w) / 2, y, l->w, l->h};
+        int x = align == "left" ? 0 : align == "right" ? w - l->w : (w - l->w) / 2;
+        SDL_Rect dst{x, y, l->w, l->h};
         SDL_BlitSurface(l, nullptr, s, &dst);
         y += l->h;
       }

@@ -41,8 +41,10 @@ class ArtCache {
   // `shortSidePx` pixels across its short side on screen. Unknown names draw as a circle (logged
   // once).
   const ArtTexture* Sprite(const std::string& name, float aspect = 1.0f, float shortSidePx = 128);
-  // A label in its colour (emoji keep theirs), `px` pixels high, wrapped at `wrapPx` (0: none).
-  const ArtTexture* Text(const std::string& text, int px, int wrapPx, SDL_Color color);
+  // A label in its colour (emoji keep theirs), `px` pixels high, wrapped at `wrapPx` (0: none),
+  // its lines aligned "left", "center" or "right".
+  const ArtTexture* Text(const std::string& text, int px, int wrapPx, SDL_Color color,
+                         const std::string& align = "center");
   // The pixels of a texture, re-uploaded whenever its version changes.
   const ArtTexture* Pixels(const std::shared_ptr<Texture2D>& t);
 

@@ -370,7 +370,7 @@ void SceneRenderer::DrawLabel(const std::string& text, Vec2 center, Vec2 size, i
                               SDL_Color c, const char* align, float rot) {
   int px = std::max(4, int(std::lround(fontSize * v_.scale)));
   int wrap = std::max(0, int(size.x * v_.scale));
-  const ArtTexture* t = art_.Text(text, px, wrap, c);
+  const ArtTexture* t = art_.Text(text, px, wrap, c, align);
   if (!t || t->w <= 0) return;
   Vec2 ts{t->w / v_.scale, t->h / v_.scale};  // back in design pixels
   float dx = 0;
