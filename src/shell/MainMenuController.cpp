@@ -8,6 +8,7 @@
 #include "minigames/PuzzleManager.h"
 #include "platform/AppConfig.h"
 #include "platform/GameObject.h"
+#include "platform/ParentalGate.h"
 #include "platform/Sprite.h"
 #include "platform/Tween.h"
 #include "platform/World.h"
@@ -57,6 +58,8 @@ void MainMenuController::Start() {
 
 void MainMenuController::Update() {
   if (!world().input.backPressed() || isback || Isprivacy) return;
+  // The back key that closes the grown-ups' gate must not also open the exit dialog behind it.
+  if (world().FindObjectOfType<ParentalGatePanel>()) return;
   if (GameObject* p = ExitPanel.Get()) p->SetActive(true);
   if (GameObject* b = BlackPanel.Get()) b->SetActive(true);
   if (MenuTweening* t = MenuTweening::instance.Get()) {

@@ -315,9 +315,12 @@ TEST_F(MainMenu, RateUsGoesThroughTheGrownUpsGate) {
   Tap(std::string(kRateUs) + "/YesButton");
   ASSERT_TRUE(gate.isOpen());
   EXPECT_EQ(g.svc.recorder.Count("app.openurl"), 0);
-  gate.panel()->Cancel();
+  g.w().input.PressBack();  // closes the gate and nothing else
+  g.Frames(1);
   g.Seconds(0.6f);
   EXPECT_FALSE(gate.isOpen());
+  EXPECT_FALSE(Shown(kExit));
+  EXPECT_FALSE(menu().isback);
   EXPECT_FALSE(Shown(kRateUs));
   EXPECT_TRUE(Shown(kPlay));
 
