@@ -130,7 +130,16 @@ bool ApplyAppConfigOptions(std::vector<std::string>& args, AppConfig& config, IL
       values.emplace_back(key, args[++i]);
   }
   // The file first, so that single options on the command line win over it.
-  if (file) ok = LoadAppConfigFile(*file, config, log) && ok;
+  if (file) {
+    std::error_code ec;
+    if (!std::filesystem::exists(*file, ec)) {
+      // Asked for by name: a typo must not pass for "use the built-in addresses".
+      log.Error("App config: no file \"" + *file + "\"");
+      ok = false;
+    } else {
+      ok = LoadAppConfigFile(*file, config, log) && ok;
+    }
+  }
   for (auto& [key, value] : values) ok = SetValue(config, key, value, log) && ok;
   args = std::move(rest);
   return ok;

@@ -82,6 +82,10 @@ TEST_F(AppConfigFile, CommandLineOptionsWinOverTheFileAndOtherArgumentsStay) {
   std::vector<std::string> dangling{"--privacy-host"};
   EXPECT_FALSE(ApplyAppConfigOptions(dangling, c, log));
   EXPECT_EQ(c.privacyHost, "file.example");
+
+  std::vector<std::string> missing{"--app-config", (file_.string() + ".absent")};
+  EXPECT_FALSE(ApplyAppConfigOptions(missing, c, log));
+  EXPECT_TRUE(log.Contains(".absent"));
 }
 
 }  // namespace
