@@ -170,9 +170,9 @@ GameObject* ResolveScriptPath(const World& w, std::string_view path, std::string
       return nullptr;
     }
   } else if (head[0] == '@') {
-    std::string_view spec = head.substr(1);
-    size_t dot = spec.find('.');
-    std::string_view type = spec.substr(0, dot);
+    std::string_view selector = head.substr(1);
+    size_t dot = selector.find('.');
+    std::string_view type = selector.substr(0, dot);
     if (!Registry::Get().Find(type)) {
       error = "no registered component type \"" + std::string(type) + "\"";
       return nullptr;
@@ -186,20 +186,20 @@ GameObject* ResolveScriptPath(const World& w, std::string_view path, std::string
       base = &c->gameObject();
     } else {
       json v;
-      if (!ReadFieldChain(*c, spec.substr(dot + 1), v, error)) return nullptr;
+      if (!ReadFieldChain(*c, selector.substr(dot + 1), v, error)) return nullptr;
       v = ReferencesAsPaths(v);
       if (v.is_null()) {
-        error = std::string(spec) + " refers to nothing (empty or gone)";
+        error = std::string(selector) + " refers to nothing (empty or gone)";
         return nullptr;
       }
       if (!v.is_string()) {
-        error = std::string(spec) + " is not a reference";
+        error = std::string(selector) + " is not a reference";
         return nullptr;
       }
       base = FromRoots(w, v.get<std::string>());
       if (!base) {
         error =
-            std::string(spec) + " refers to \"" + v.get<std::string>() + "\", which is not found";
+            std::string(selector) + " refers to \"" + v.get<std::string>() + "\", which is not found";
         return nullptr;
       }
     }

@@ -167,7 +167,7 @@ void SceneRenderer::DrawSprite(const World& w, const GameObject& o, const Sprite
     v1 = 0;
   } else if (!s.sprite.empty()) {
     float aspect = std::fabs(size.x * ls.x) / std::max(1e-4f, std::fabs(size.y * ls.y));
-    float unit = kH / (2 * w.camera.orthographicSize) * v_.scale;
+    float unit = kH / (2 * std::max(1e-3f, w.camera.orthographicSize)) * v_.scale;
     tex = art_.Sprite(s.sprite, aspect,
                       std::min(std::fabs(size.x * ls.x), std::fabs(size.y * ls.y)) * unit);
     if (tex && !tex->isShape && tex->h > 0) {  // emoji keep their own proportions
@@ -235,7 +235,7 @@ void SceneRenderer::DrawLine(const World& w, const LineRenderer& l) {
   SDL_FPoint a = WorldToPixels(w, l.start), b = WorldToPixels(w, l.end);
   float dx = b.x - a.x, dy = b.y - a.y, len = std::sqrt(dx * dx + dy * dy);
   if (len < 1e-3f) return;
-  float unit = kH / (2 * w.camera.orthographicSize) * v_.scale;  // pixels per world unit
+  float unit = kH / (2 * std::max(1e-3f, w.camera.orthographicSize)) * v_.scale;  // pixels per world unit
   float nx = -dy / len, ny = dx / len;
   float ha = l.startWidth * unit * 0.5f, hb = l.endWidth * unit * 0.5f;
   SDL_Color ca = ToSdl(l.startColor), cb = ToSdl(l.endColor);
@@ -252,7 +252,7 @@ void SceneRenderer::DrawParticles(const World& w, const GameObject& o, const Par
   float t = float(w.time.time() - p.startedAt());
   float dur = std::max(0.05f, p.duration);
   float k = Clamp01(t / dur);
-  float unit = kH / (2 * w.camera.orthographicSize) * v_.scale;
+  float unit = kH / (2 * std::max(1e-3f, w.camera.orthographicSize)) * v_.scale;
   const ArtTexture* tex =
       art_.Sprite(p.sprite.empty() ? "shape:star" : p.sprite, 1.0f, p.size * unit);
   Vec3 origin = o.position();
