@@ -34,7 +34,12 @@ TEST_P(SplashScene, LoadsTheMenuFourSecondsInWithTheBarNearEightTenths) {
   EXPECT_EQ(g.w().activeSceneName(), "02MainMenu");
 }
 
-INSTANTIATE_TEST_SUITE_P(FrameRates, SplashScene, ::testing::Values(1.0f / 60, 1.0f / 24));
+INSTANTIATE_TEST_SUITE_P(FrameRates, SplashScene, ::testing::Values(1.0f / 60, 1.0f / 24),
+                         [](const auto& info) {
+                           return "At" +
+                                  std::to_string(static_cast<int>(1.0f / info.param + 0.5f)) +
+                                  "fps";
+                         });
 
 // A splash without bars in a build order of its own: "next" is by position, not by name.
 class BareSplash : public ::testing::Test {
