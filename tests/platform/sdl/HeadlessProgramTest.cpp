@@ -1,0 +1,85 @@
+// `snackbox --headless --script FILE` as a whole: exit codes, saved settings across runs, and a
+// screenshot through the offscreen renderer.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/HeadlessRun.h"
+#include "app/Options.h"
+
+namespace sb {
+namespace {
+
+namespace fs = std::filesystem;
+
+class HeadlessProgram : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() /
+          ("sb-prog-" + std::to_string(::getpid()) + "-" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  int RunScript(const std::string& text, std::vector<std::string> extra = {}) {
+    fs::path file = dir / "run.script";
+    std::ofstream(file) << text;
+    std::vector<std::string> args = {"--headless", "--script", file.string()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    std::string err;
+    auto o = ParseOptions(args, err);
+    EXPECT_TRUE(o) << err;
+    testing::internal::CaptureStdout();
+    int code = RunHeadless(*o);
+    out = testing::internal::GetCapturedStdout();
+    return code;
+  }
+
+  fs::path dir;
+  std::string out;
+};
+
+TEST_F(HeadlessProgram, ExitCodesTellHeldFailedAndBrokenScriptsApart) {
+  EXPECT_EQ(RunScript("scene 90Showcase\nexpect scene 90Showcase\n"), 0);
+  EXPECT_EQ(RunScript("scene 90Showcase\nexpect shown Canvas/PlayButton false\n"), 1);
+  EXPECT_NE(out.find("\"ok\":false"), std::string::npos);
+  EXPECT_EQ(RunScript("scene 90Showcase\nfrmaes 3\n"), 2);
+  EXPECT_NE(out.find("\"line\":2"), std::string::npos);
+  EXPECT_EQ(RunScript("scene 90Showcase\ntap Canvas/Nowhere\n"), 2);
+  EXPECT_EQ(RunScript("scene 90Showcase\n", {"--assets", (dir / "none").string()}), 2);
+}
+
+TEST_F(HeadlessProgram, ASettingsFileCarriesValuesFromOneRunToTheNext) {
+  fs::path store = dir / "store.json";
+  EXPECT_EQ(RunScript("scene 90Showcase\nset Level_Number 4\n", {"--settings", store.string()}), 0);
+  EXPECT_EQ(RunScript("scene 90Showcase\nexpect setting Level_Number == 4\n",
+                      {"--settings", store.string()}),
+            0);
+  // Without the file every run starts fresh.
+  EXPECT_EQ(RunScript("scene 90Showcase\nexpect setting Level_Number == 0\n"), 0);
+}
+
+TEST_F(HeadlessProgram, NoAdsLeavesTheAdvertisingServiceOut) {
+  // The main menu asks for its banner; without the service nobody is asked.
+  const std::string script = "scene 02MainMenu\nseconds 1\nevents\n";
+  EXPECT_EQ(RunScript(script), 0);
+  EXPECT_NE(out.find("\"kind\":\"ads."), std::string::npos) << out;
+  EXPECT_EQ(RunScript(script, {"--no-ads"}), 0);
+  EXPECT_EQ(out.find("\"kind\":\"ads."), std::string::npos) << out;
+}
+
+TEST_F(HeadlessProgram, AScreenshotIsAPngOfTheScreen) {
+  fs::path png = dir / "shots" / "showcase.png";
+  EXPECT_EQ(RunScript("scene 90Showcase\nframes 2\nscreenshot " + png.string() + "\n"), 0);
+  ASSERT_TRUE(fs::exists(png));
+  std::ifstream in(png, std::ios::binary);
+  char sig[8] = {};
+  in.read(sig, 8);
+  EXPECT_EQ(std::string(sig + 1, 3), "PNG");
+}
+
+}  // namespace
+}  // namespace sb
