@@ -92,6 +92,19 @@ Services WireServices(DesktopParts& p) {
   return s;
 }
 
+// The lunch box emoji, drawn by the same font as the game's art.
+void SetWindowIcon(SDL_Window* window) {
+  FontFiles fonts = FontFiles::Find();
+  if (fonts.emoji.empty()) return;
+  TTF_Font* f = TTF_OpenFont(fonts.emoji.c_str(), 109);
+  if (!f) return;
+  if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, "\xF0\x9F\x8D\xB1", {255, 255, 255, 255})) {
+    SDL_SetWindowIcon(window, s);
+    SDL_FreeSurface(s);
+  }
+  TTF_CloseFont(f);
+}
+
 int RunWindow(const Options& o) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
     std::fprintf(
@@ -111,6 +124,7 @@ int RunWindow(const Options& o) {
     SDL_Quit();
     return 1;
   }
+  SetWindowIcon(window);
   SDL_Renderer* renderer =
       SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
