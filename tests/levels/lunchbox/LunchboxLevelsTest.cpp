@@ -34,6 +34,8 @@ struct GameplayLevel {
     g.svc.settings.SetInt(keys::Level_Number, index + 1);
     g.svc.settings.SetInt(keys::Sound, 1);
     loaded = g.Load("04Gameplay");
+    if (!loaded)
+      for (const auto& line : g.svc.log.lines) ADD_FAILURE() << line.text;
     g.Frames(3);
   }
   std::string Root() const { return "Levels/Level" + std::to_string(index); }
