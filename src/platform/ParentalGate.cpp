@@ -81,7 +81,7 @@ void ParentalGatePanel::Erase() {
 }
 
 void ParentalGatePanel::Submit() {
-  if (typed.empty()) return;
+  if (typed.empty() || gameObject().destroyPending()) return;
   if (std::stoi(typed) == answer()) {
     IApp* target = forwardTo;
     std::string address = url;
@@ -98,6 +98,7 @@ void ParentalGatePanel::Submit() {
 }
 
 void ParentalGatePanel::Cancel() {
+  if (gameObject().destroyPending()) return;  // already closed this frame
   world().log().Info("Parental gate closed; the address was not opened");
   Close();
 }
