@@ -58,6 +58,11 @@ void FileSettings::Load() {
   fs::remove(tmp, ec);
 
   if (!fs::exists(file_, ec)) return;
+  if (fs::is_directory(file_, ec)) {  // a mistyped --settings: leave the folder alone
+    Report(LogLevel::Error,
+           "Settings file " + file_.string() + " is a folder; settings will not be saved");
+    return;
+  }
   std::ifstream in(file_, std::ios::binary);
   if (!in) {
     SetAside("cannot be opened");

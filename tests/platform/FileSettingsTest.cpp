@@ -146,5 +146,15 @@ TEST_F(FileSettingsTest, AFailedWriteIsLoggedAndTheValueStillReads) {
   EXPECT_NE(log.lines[0].find("could not be saved"), std::string::npos);
 }
 
+TEST_F(FileSettingsTest, AFolderInPlaceOfTheFileIsLeftAlone) {
+  fs::create_directories(file / "inside");
+  FileSettings s(file, &log);
+  s.SetInt("Music", 1);
+  EXPECT_EQ(s.GetInt("Music"), 1);
+  EXPECT_TRUE(fs::is_directory(file / "inside"));
+  EXPECT_TRUE(s.setAside().empty());
+  EXPECT_FALSE(s.lastWriteOk());
+}
+
 }  // namespace
 }  // namespace sb
