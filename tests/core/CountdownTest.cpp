@@ -1,6 +1,8 @@
 #include <cmath>
 
 #include "GameplayFixture.h"
+#include "core/ButtonsTweening.h"
+#include "platform/Effects.h"
 
 namespace sb::test {
 namespace {
@@ -39,7 +41,7 @@ TEST_F(Countdown, TimeOverRunsOnceWhateverTheFrameRate) {
     Text* label = game.Find(kTimeLabel)->GetComponent<Text>();
     int failFrames = 0;
     std::string labelWhenOver;
-    for (int i = 0; i < static_cast<int>(std::ceil(8 / dt)); ++i) {
+    for (int i = 0; i < static_cast<int>(std::ceil(6 / dt)); ++i) {
       bool before = m.IsTimeOver;
       game.Frames(1, dt);
       if (!before && m.IsTimeOver) {
@@ -56,6 +58,15 @@ TEST_F(Countdown, TimeOverRunsOnceWhateverTheFrameRate) {
     EXPECT_EQ(game.svc.recorder.Count("audio.play", "fail"), 1);
     EXPECT_TRUE(game.Find(kDialogs[4])->activeInHierarchy());
     EXPECT_FALSE(game.Find(kDialogs[3])->activeInHierarchy());
+    // Run long enough for the time-over card to have arrived.
+    EXPECT_FLOAT_EQ(game.Find("PopUpCanvas/Dialogs/TimeOverDialog/Panel")
+                        ->GetComponent<RectTransform>()
+                        ->anchoredPosition()
+                        .y,
+                    0);
+    EXPECT_GE(game.Find("Effects/Clocks")->GetComponent<ParticleSystem>()->playCount(), 1);
+    EXPECT_EQ(game.Find("Effects/Raindrops")->GetComponent<ParticleSystem>()->playCount(), 0);
+    EXPECT_TRUE(game.Find(kDialogs[4])->GetComponent<ButtonsTweening>()->enabled());
   }
 }
 
