@@ -198,8 +198,8 @@ GameObject* ResolveScriptPath(const World& w, std::string_view path, std::string
       }
       base = FromRoots(w, v.get<std::string>());
       if (!base) {
-        error =
-            std::string(selector) + " refers to \"" + v.get<std::string>() + "\", which is not found";
+        error = std::string(selector) + " refers to \"" + v.get<std::string>() +
+                "\", which is not found";
         return nullptr;
       }
     }

@@ -235,7 +235,8 @@ void SceneRenderer::DrawLine(const World& w, const LineRenderer& l) {
   SDL_FPoint a = WorldToPixels(w, l.start), b = WorldToPixels(w, l.end);
   float dx = b.x - a.x, dy = b.y - a.y, len = std::sqrt(dx * dx + dy * dy);
   if (len < 1e-3f) return;
-  float unit = kH / (2 * std::max(1e-3f, w.camera.orthographicSize)) * v_.scale;  // pixels per world unit
+  float unit =
+      kH / (2 * std::max(1e-3f, w.camera.orthographicSize)) * v_.scale;  // pixels per world unit
   float nx = -dy / len, ny = dx / len;
   float ha = l.startWidth * unit * 0.5f, hb = l.endWidth * unit * 0.5f;
   SDL_Color ca = ToSdl(l.startColor), cb = ToSdl(l.endColor);
