@@ -212,6 +212,7 @@ TEST(ToyLevel, EveryToyInItsSpotShowsTheTickThatWinsTheLevel) {
   EXPECT_EQ(gameManager::instance->gameStatus, GameStatus::LevelComplete);
   EXPECT_EQ(g.svc.settings.GetInt(keys::Level_Number), 6);
   EXPECT_EQ(g.svc.log.Count("placed"), 4);
+  EXPECT_EQ(g.svc.recorder.Count("audio.play", "pop"), 4);  // each pick-up
   EXPECT_EQ(g.svc.log.Errors(), 0);
 }
 
