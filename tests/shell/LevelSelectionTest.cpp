@@ -55,6 +55,21 @@ TEST_F(LevelSelection, OnlyAStoredOneUnlocks) {
   EXPECT_EQ(OpenButtons(), (std::vector<int>{0, 1, 4}));
 }
 
+// "SceneNumber" is never written by the game, so one set per number reads set 0 like one set
+// does; a number without a container keeps the authored one and reads its own keys.
+TEST_F(LevelSelection, SetsOfLevelsFollowTheStoredSceneNumber) {
+  for (int sceneNumber : {0, 7}) {
+    g.svc.settings.Clear();
+    if (sceneNumber) g.svc.settings.SetInt("SceneNumber", sceneNumber);
+    g.svc.settings.SetInt("levels_" + std::to_string(sceneNumber) + "_2", 1);
+    ASSERT_TRUE(g.Load("03LevelSelection"));
+    g.Find("LevelManager")->GetComponent<levelManager>()->gamePlayScenes = GamePlayScenes::Multiple;
+    g.Frames(2);
+    EXPECT_EQ(OpenButtons(), (std::vector<int>{0, 2})) << sceneNumber;
+    EXPECT_EQ(g.svc.settings.GetInt("levels_" + std::to_string(sceneNumber) + "_0"), 1);
+  }
+}
+
 TEST_F(LevelSelection, LevelsWonInTheGameplaySceneOpenTheirSuccessors) {
   for (int k = 0; k < 4; ++k) {
     ASSERT_TRUE(g.Load("04Gameplay"));
