@@ -261,7 +261,9 @@ void SceneRenderer::DrawParticles(const World& w, const GameObject& o, const Par
     // Fixed directions per particle (golden angle) with a spread of speeds: the same burst looks
     // the same every time, in screenshots too.
     float ang = float(i) * 2.39996f + float(p.playCount()) * 0.7f;
-    float spread = 0.55f + 0.45f * std::fmod(float(i) * 0.618034f, 1.0f);
+    float hash =
+        std::sin(float(i) * 12.9898f + 78.233f) * 43758.5453f;  // a cheap per-particle hash
+    float spread = 0.45f + 0.55f * (hash - std::floor(hash));
     float dist = p.speed * spread * t * (1.0f - 0.35f * k);
     Vec3 pos = origin + Vec3{std::cos(ang) * dist, std::sin(ang) * dist - 0.8f * t * t, 0};
     float sz = p.size * (1.0f - 0.5f * k);
