@@ -27,7 +27,7 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
 There is no display here, so the game window cannot open.
 Run the game headless with an automation script instead, for example:
 
-  build/release/snackbox --headless --script tests/scripts/showcase/button_plays_sound.script
+  (cd build/release && ./snackbox --headless --script ../../tests/scripts/showcase/button_plays_sound.script)
 
 (it prints one JSON line per query and writes showcase.png, a picture of the screen), or start
 a virtual display: xvfb-run -a build/release/snackbox
