@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 #include "core/SettingsKeys.h"
@@ -54,7 +55,9 @@ void gameManager::Awake() {
 
   bool editor =
       world().services.app && world().services.app->Platform() == RuntimePlatform::OSXEditor;
-  if (!editor) LevelNumber = s.GetInt(keys::Level_Number) - 1;
+  if (!editor)
+    LevelNumber = static_cast<int>(
+        std::max<int64_t>(INT32_MIN, static_cast<int64_t>(s.GetInt(keys::Level_Number)) - 1));
   // A stored number outside the authored levels (an old or hand-edited store, a level list that
   // got shorter) would leave the scene without a level: play the nearest real one instead.
   if (!AllLevelsData.empty() &&

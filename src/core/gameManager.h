@@ -160,6 +160,7 @@ class gameManager : public Component {
   void ShowCompletionDialog();
   void AdvanceProgress();
   void RestoreProgress();
+  void MoveProgress(int step);
   void OnCompletionArrived(int dialog, bool stars);
   void OnFailureArrived(int dialog, bool timeOver);
   GameObject* DialogAt(int i) const;

@@ -1,5 +1,9 @@
 // The second half of the level controller: how a level ends, the result dialogs, the stored
 // progress and the completion stars.
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
 #include "core/ButtonsTweening.h"
 #include "core/PopUpsTweening.h"
 #include "core/SettingsKeys.h"
@@ -104,37 +108,35 @@ void gameManager::OnCompletionArrived(int dialog, bool stars) {
 }
 
 void gameManager::AdvanceProgress() {
-  ISettings& s = world().settings();
-  int number = s.GetInt(keys::Level_Number);
-  int completed = s.GetInt(keys::Level_Completed);
-  if (number < completed && completed - number == 1) {
-    s.SetInt(keys::Level_Completed, s.GetInt(keys::Level_Completed) + 1);
-    s.SetInt(keys::Level_Number, s.GetInt(keys::Level_Number) + 1);
-  }
-  if (LevelNumber < static_cast<int>(AllLevelsData.size())) {
-    ++LevelNumber;
-    s.SetInt(keys::LevelProgress(s.GetInt(keys::SceneNumber), LevelNumber), 1);
-    s.SetInt(keys::Level_Number, s.GetInt(keys::Level_Number) + 1);
-  }
+  MoveProgress(+1);
 }
 
 void gameManager::RestoreProgress() {
-  ISettings& s = world().settings();
   if (IsLastLevel) {
-    s.SetInt(keys::Level_Number, 11);
+    world().settings().SetInt(keys::Level_Number, 11);
     return;
   }
-  if (!isLevelCompButRetry) return;
-  int number = s.GetInt(keys::Level_Number);
-  int completed = s.GetInt(keys::Level_Completed);
+  if (isLevelCompButRetry) MoveProgress(-1);
+}
+
+// Completion moves the level keys one step on and retry moves them back; every key is read
+// again right before it is written.
+void gameManager::MoveProgress(int step) {
+  ISettings& s = world().settings();
+  auto bump = [&s](const std::string& key, int by) {
+    int64_t v = static_cast<int64_t>(s.GetInt(key)) + by;
+    s.SetInt(key, static_cast<int>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)));
+  };
+  int64_t number = s.GetInt(keys::Level_Number);
+  int64_t completed = s.GetInt(keys::Level_Completed);
   if (number < completed && completed - number == 1) {
-    s.SetInt(keys::Level_Completed, s.GetInt(keys::Level_Completed) - 1);
-    s.SetInt(keys::Level_Number, s.GetInt(keys::Level_Number) - 1);
+    bump(keys::Level_Completed, step);
+    bump(keys::Level_Number, step);
   }
   if (LevelNumber < static_cast<int>(AllLevelsData.size())) {
-    --LevelNumber;
+    LevelNumber += step;
     s.SetInt(keys::LevelProgress(s.GetInt(keys::SceneNumber), LevelNumber), 1);
-    s.SetInt(keys::Level_Number, s.GetInt(keys::Level_Number) - 1);
+    bump(keys::Level_Number, step);
   }
 }
 

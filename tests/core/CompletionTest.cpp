@@ -116,6 +116,17 @@ TEST_F(Completion, LevelCounterMovesOnlyWhenItIsOneAhead) {
   EXPECT_EQ(Stored("Level_Number"), 5);  // +1 in step with the counter, +1 for the level
 }
 
+TEST_F(Completion, CorruptedCountersNeitherOverflowNorStopTheLevel) {
+  g.svc.settings.SetInt("Level_Completed", INT32_MAX);
+  OpenAt(-5);  // plays the first level
+  gm().OnLevelComplete();
+  g.Seconds(1);
+  EXPECT_EQ(Stored("Level_Completed"), INT32_MAX);
+  EXPECT_EQ(Stored("Level_Number"), -4);
+  EXPECT_EQ(Stored("levels_0_1"), 1);
+  EXPECT_TRUE(Shown(kDialogs[1]));
+}
+
 TEST_F(Completion, SecondCallOnlyReplaysTheSound) {
   OpenAt(5);
   gm().OnLevelComplete();

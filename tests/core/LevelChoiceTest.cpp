@@ -78,7 +78,8 @@ TEST_F(LevelChoice, MiniGameOfferFollowsTheLevelIndex) {
 }
 
 TEST_F(LevelChoice, StoredNumberOutsideTheLevelsPlaysTheNearestLevel) {
-  for (auto [stored, index] : {std::pair{0, 0}, std::pair{-3, 0}, std::pair{42, 9}}) {
+  for (auto [stored, index] :
+       {std::pair{0, 0}, std::pair{-3, 0}, std::pair{42, 9}, std::pair{INT32_MIN, 0}}) {
     HeadlessGame game(CoreTestAssets());
     game.svc.settings.SetInt("FirstPlay", 1);
     game.svc.settings.SetInt("Level_Number", stored);
