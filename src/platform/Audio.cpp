@@ -35,6 +35,8 @@ void SetGlobalVolume(World& w, float v) {
   if (auto* a = w.services.audio) a->SetGlobalVolume(Clamp01(v));
 }
 
-float GlobalVolume(const World& w) { return w.services.audio ? w.services.audio->GlobalVolume() : 1.0f; }
+float GlobalVolume(const World& w) {
+  return w.services.audio ? w.services.audio->GlobalVolume() : 1.0f;
+}
 
 }  // namespace sb

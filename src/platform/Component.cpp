@@ -10,9 +10,13 @@ namespace sb {
 
 Component::~Component() = default;
 
-World& Component::world() const { return object_->world(); }
+World& Component::world() const {
+  return object_->world();
+}
 
-std::string_view Component::TypeName() const { return type_ ? std::string_view(type_->name) : ""; }
+std::string_view Component::TypeName() const {
+  return type_ ? std::string_view(type_->name) : "";
+}
 
 bool Component::isActiveAndEnabled() const {
   return enabled_ && !destroyed_ && object_ && object_->activeInHierarchy();
@@ -68,8 +72,8 @@ void Component::StopAllCoroutines() {
 }
 
 size_t Component::RunningSequences() const {
-  return static_cast<size_t>(
-      std::count_if(sequences_.begin(), sequences_.end(), [](const Sequence& s) { return !s.Done(); }));
+  return static_cast<size_t>(std::count_if(sequences_.begin(), sequences_.end(),
+                                           [](const Sequence& s) { return !s.Done(); }));
 }
 
 void Component::TickSequences() {

@@ -10,7 +10,9 @@ void ParticleSystem::Play() {
   stopped_ = false;
 }
 
-void ParticleSystem::Stop() { stopped_ = true; }
+void ParticleSystem::Stop() {
+  stopped_ = true;
+}
 
 bool ParticleSystem::isPlaying() const {
   return !stopped_ && startedAt_ >= 0 && world().time.time() - startedAt_ < duration;

@@ -59,7 +59,9 @@ void RegisterEngineTypes() {
       .Field("endWidth", &LineRenderer::endWidth)
       .Field("sortingLayerName", &LineRenderer::sortingLayerName)
       .Field("sortingOrder", &LineRenderer::sortingOrder);
-  Register<ShinyEffect>("ShinyEffect").Field("speed", &ShinyEffect::speed).Field("color", &ShinyEffect::color);
+  Register<ShinyEffect>("ShinyEffect")
+      .Field("speed", &ShinyEffect::speed)
+      .Field("color", &ShinyEffect::color);
   Register<JellyEffect>("JellyEffect")
       .Field("amplitude", &JellyEffect::amplitude)
       .Field("frequency", &JellyEffect::frequency);
@@ -82,7 +84,10 @@ void RegisterEngineTypes() {
       .Field("alignment", &Text::alignment)
       .Field("raycastTarget", &Text::raycastTarget);
   Register<Selectable>("Selectable").Field("interactable", &Selectable::interactable);
-  Register<Button>("Button").Base("Selectable").Field("onClick", &Button::onClick).Handler("Click", &Button::Click);
+  Register<Button>("Button")
+      .Base("Selectable")
+      .Field("onClick", &Button::onClick)
+      .Handler("Click", &Button::Click);
   Register<Toggle>("Toggle")
       .Base("Selectable")
       .Field("isOn", &Toggle::isOn)

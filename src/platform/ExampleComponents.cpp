@@ -10,7 +10,9 @@ void Pulse::Start() {
   DOScale(gameObject(), scaleTo, duration).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
 }
 
-void Blinker::Start() { StartCoroutine(Blink()); }
+void Blinker::Start() {
+  StartCoroutine(Blink());
+}
 
 Sequence Blinker::Blink() {
   for (;;) {

@@ -186,7 +186,9 @@ Component& GameObject::AddComponent(std::unique_ptr<Component> c, const std::typ
 void GameObject::Attach(std::unique_ptr<Component> c, const std::type_info* type) {
   Component* raw = c.get();
   raw->object_ = this;
-  if (!raw->type_) raw->type_ = Registry::Get().Find(type ? std::type_index(*type) : std::type_index(typeid(*raw)));
+  if (!raw->type_)
+    raw->type_ =
+        Registry::Get().Find(type ? std::type_index(*type) : std::type_index(typeid(*raw)));
   components_.push_back(std::move(c));
   world_->OnComponentAttached(*raw);
   if (activeInHierarchy() && !InTemplate(this) && !world_->loading_) {

@@ -34,7 +34,9 @@ class GameObject : public Trackable {
   // Hierarchy.
   GameObject* parent() const { return parent_; }
   size_t childCount() const { return children_.size(); }
-  GameObject* GetChild(size_t i) const { return i < children_.size() ? children_[i].get() : nullptr; }
+  GameObject* GetChild(size_t i) const {
+    return i < children_.size() ? children_[i].get() : nullptr;
+  }
   const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
   // Moves this object under `parent` (nullptr: the scene root), keeping its world placement when
   // asked. Not allowed to create a cycle.

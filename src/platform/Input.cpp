@@ -16,7 +16,8 @@ void Input::BeginFrame() {
   }
   bool pointerChanged = false;  // one press or release of the pointer per frame
   auto find = [&](int id) {
-    return std::find_if(fingers_.begin(), fingers_.end(), [id](const Finger& f) { return f.id == id; });
+    return std::find_if(fingers_.begin(), fingers_.end(),
+                        [id](const Finger& f) { return f.id == id; });
   };
   auto pointerDown = [&](Vec2 p) {
     pointer_ = p;
@@ -38,19 +39,30 @@ void Input::BeginFrame() {
     bool stop = false;
     switch (r.kind) {
       case RawKind::PointerDown:
-        if (pointerChanged) { stop = true; break; }
+        if (pointerChanged) {
+          stop = true;
+          break;
+        }
         pointerDown(r.pos);
         break;
       case RawKind::PointerMove:
-        if (!pointerChanged || held_) pointer_ = r.pos;
-        else stop = true;
+        if (!pointerChanged || held_)
+          pointer_ = r.pos;
+        else
+          stop = true;
         break;
       case RawKind::PointerUp:
-        if (pointerChanged) { stop = true; break; }
+        if (pointerChanged) {
+          stop = true;
+          break;
+        }
         pointerUp(r.pos);
         break;
       case RawKind::TouchDown: {
-        if (find(r.finger) != fingers_.end()) { stop = true; break; }
+        if (find(r.finger) != fingers_.end()) {
+          stop = true;
+          break;
+        }
         if (!held_ && !pointerChanged && pointerFinger_ < 0) {
           pointerFinger_ = r.finger;
           pointerDown(r.pos);
@@ -61,7 +73,10 @@ void Input::BeginFrame() {
       case RawKind::TouchMove: {
         auto it = find(r.finger);
         if (it == fingers_.end()) break;
-        if (it->phase == TouchPhase::Ended || it->phase == TouchPhase::Canceled) { stop = true; break; }
+        if (it->phase == TouchPhase::Ended || it->phase == TouchPhase::Canceled) {
+          stop = true;
+          break;
+        }
         it->pos = r.pos;
         if (it->phase == TouchPhase::Stationary) it->phase = TouchPhase::Moved;
         if (r.finger == pointerFinger_) pointer_ = r.pos;

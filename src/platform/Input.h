@@ -37,8 +37,12 @@ class Input {
   void PointerDown(Vec2 screen) { queue_.push_back({RawKind::PointerDown, 0, screen}); }
   void PointerMove(Vec2 screen) { queue_.push_back({RawKind::PointerMove, 0, screen}); }
   void PointerUp(Vec2 screen) { queue_.push_back({RawKind::PointerUp, 0, screen}); }
-  void TouchDown(int finger, Vec2 screen) { queue_.push_back({RawKind::TouchDown, finger, screen}); }
-  void TouchMove(int finger, Vec2 screen) { queue_.push_back({RawKind::TouchMove, finger, screen}); }
+  void TouchDown(int finger, Vec2 screen) {
+    queue_.push_back({RawKind::TouchDown, finger, screen});
+  }
+  void TouchMove(int finger, Vec2 screen) {
+    queue_.push_back({RawKind::TouchMove, finger, screen});
+  }
   void TouchUp(int finger, Vec2 screen) { queue_.push_back({RawKind::TouchUp, finger, screen}); }
   void TouchCancel(int finger) { queue_.push_back({RawKind::TouchCancel, finger, {}}); }
   void PressBack() { queue_.push_back({RawKind::Back, 0, {}}); }
@@ -47,8 +51,16 @@ class Input {
   void BeginFrame();
 
  private:
-  enum class RawKind { PointerDown, PointerMove, PointerUp, TouchDown, TouchMove, TouchUp,
-                       TouchCancel, Back };
+  enum class RawKind {
+    PointerDown,
+    PointerMove,
+    PointerUp,
+    TouchDown,
+    TouchMove,
+    TouchUp,
+    TouchCancel,
+    Back
+  };
   struct Raw {
     RawKind kind;
     int finger;

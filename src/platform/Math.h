@@ -25,7 +25,8 @@ struct Vec3 {
   float x = 0, y = 0, z = 0;
   constexpr Vec3() = default;
   constexpr Vec3(float x_, float y_, float z_ = 0) : x(x_), y(y_), z(z_) {}
-  constexpr Vec3(Vec2 v) : x(v.x), y(v.y), z(0) {}  // NOLINT: mirrors the engine's implicit 2D/3D use
+  constexpr Vec3(Vec2 v)
+      : x(v.x), y(v.y), z(0) {}  // NOLINT: mirrors the engine's implicit 2D/3D use
   constexpr Vec3 operator+(Vec3 o) const { return {x + o.x, y + o.y, z + o.z}; }
   constexpr Vec3 operator-(Vec3 o) const { return {x - o.x, y - o.y, z - o.z}; }
   constexpr Vec3 operator-() const { return {-x, -y, -z}; }
@@ -39,11 +40,21 @@ struct Vec3 {
   static constexpr Vec3 One() { return {1, 1, 1}; }
 };
 
-constexpr Vec3 Scale(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
-inline float Distance(Vec3 a, Vec3 b) { return (a - b).Length(); }
-inline Vec3 Lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
-inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
-inline float Clamp01(float t) { return std::clamp(t, 0.0f, 1.0f); }
+constexpr Vec3 Scale(Vec3 a, Vec3 b) {
+  return {a.x * b.x, a.y * b.y, a.z * b.z};
+}
+inline float Distance(Vec3 a, Vec3 b) {
+  return (a - b).Length();
+}
+inline Vec3 Lerp(Vec3 a, Vec3 b, float t) {
+  return a + (b - a) * t;
+}
+inline float Lerp(float a, float b, float t) {
+  return a + (b - a) * t;
+}
+inline float Clamp01(float t) {
+  return std::clamp(t, 0.0f, 1.0f);
+}
 
 struct Color {
   float r = 1, g = 1, b = 1, a = 1;

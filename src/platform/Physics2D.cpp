@@ -71,7 +71,9 @@ void Physics2D::Register(Collider2D& c) {
 
 void Physics2D::Forget() {
   std::erase_if(all_, [](Collider2D* c) { return c->destroyed_; });
-  std::erase_if(contacts_, [](const Contact& k) { return !k.a || !k.b || k.a->destroyed_ || k.b->destroyed_; });
+  std::erase_if(contacts_, [](const Contact& k) {
+    return !k.a || !k.b || k.a->destroyed_ || k.b->destroyed_;
+  });
 }
 
 namespace {
@@ -140,7 +142,8 @@ void Physics2D::Step() {
     live_.push_back({c, c->bounds(), mover});
   }
   // Sweep along x: only pairs whose x-ranges overlap are tested.
-  std::sort(live_.begin(), live_.end(), [](const Entry& a, const Entry& b) { return a.r.min.x < b.r.min.x; });
+  std::sort(live_.begin(), live_.end(),
+            [](const Entry& a, const Entry& b) { return a.r.min.x < b.r.min.x; });
   next_.clear();
   for (size_t i = 0; i < live_.size(); ++i) {
     const Entry& a = live_[i];
@@ -156,7 +159,8 @@ void Physics2D::Step() {
     }
   }
   auto key = [](const Contact& k) { return (uint64_t(k.ida) << 32) | k.idb; };
-  std::sort(next_.begin(), next_.end(), [&](const Contact& p, const Contact& q) { return key(p) < key(q); });
+  std::sort(next_.begin(), next_.end(),
+            [&](const Contact& p, const Contact& q) { return key(p) < key(q); });
   // Contacts that ended, then contacts that began; callbacks may change the world, so they run
   // after the new list is in place, through handles.
   std::vector<Contact> ended, began;

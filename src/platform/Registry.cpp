@@ -89,15 +89,23 @@ void TypeInfo::ForEachField(const std::function<void(const FieldInfo&)>& fn) con
 
 std::string JsonTypeName(const json& v) {
   switch (v.type()) {
-    case json::value_t::null: return "null";
-    case json::value_t::boolean: return "bool";
+    case json::value_t::null:
+      return "null";
+    case json::value_t::boolean:
+      return "bool";
     case json::value_t::number_integer:
-    case json::value_t::number_unsigned: return "int";
-    case json::value_t::number_float: return "float";
-    case json::value_t::string: return "string \"" + v.get<std::string>() + "\"";
-    case json::value_t::array: return "list";
-    case json::value_t::object: return "object";
-    default: return "value";
+    case json::value_t::number_unsigned:
+      return "int";
+    case json::value_t::number_float:
+      return "float";
+    case json::value_t::string:
+      return "string \"" + v.get<std::string>() + "\"";
+    case json::value_t::array:
+      return "list";
+    case json::value_t::object:
+      return "object";
+    default:
+      return "value";
   }
 }
 
@@ -136,10 +144,14 @@ bool ParseColor(const json& v, Color& out) {
       for (size_t k = 0; k < 2; ++k) {
         char c = s[1 + i * 2 + k];
         unsigned d;
-        if (c >= '0' && c <= '9') d = static_cast<unsigned>(c - '0');
-        else if (c >= 'a' && c <= 'f') d = static_cast<unsigned>(c - 'a' + 10);
-        else if (c >= 'A' && c <= 'F') d = static_cast<unsigned>(c - 'A' + 10);
-        else return false;
+        if (c >= '0' && c <= '9')
+          d = static_cast<unsigned>(c - '0');
+        else if (c >= 'a' && c <= 'f')
+          d = static_cast<unsigned>(c - 'a' + 10);
+        else if (c >= 'A' && c <= 'F')
+          d = static_cast<unsigned>(c - 'A' + 10);
+        else
+          return false;
         x = x * 16 + d;
       }
       vals[i] = x;
@@ -187,11 +199,16 @@ json WriteComponentRef(const Component* c) {
 }
 
 static bool ReadArg(const json& a, Arg& out) {
-  if (a.is_boolean()) out = a.get<bool>();
-  else if (a.is_number_integer()) out = a.get<int>();
-  else if (a.is_number()) out = a.get<float>();
-  else if (a.is_string()) out = a.get<std::string>();
-  else return false;
+  if (a.is_boolean())
+    out = a.get<bool>();
+  else if (a.is_number_integer())
+    out = a.get<int>();
+  else if (a.is_number())
+    out = a.get<float>();
+  else if (a.is_string())
+    out = a.get<std::string>();
+  else
+    return false;
   return true;
 }
 
@@ -229,7 +246,8 @@ void ReadEvent(Event& e, const json& v, FieldContext& ctx, const std::string& w)
     }
     std::vector<json> args;
     if (b.contains("args")) {
-      if (!b["args"].is_array()) ctx.Error(bw + "/args", "expected a list");
+      if (!b["args"].is_array())
+        ctx.Error(bw + "/args", "expected a list");
       else
         for (auto& a : b["args"]) args.push_back(a);
     } else if (b.contains("arg")) {
@@ -237,8 +255,10 @@ void ReadEvent(Event& e, const json& v, FieldContext& ctx, const std::string& w)
     }
     for (size_t k = 0; k < args.size(); ++k) {
       Arg a;
-      if (!ReadArg(args[k], a)) ctx.Error(bw + "/args/" + std::to_string(k), "an argument is a bool, number or string");
-      else bind.args.push_back(a);
+      if (!ReadArg(args[k], a))
+        ctx.Error(bw + "/args/" + std::to_string(k), "an argument is a bool, number or string");
+      else
+        bind.args.push_back(a);
     }
     // Check the handler exists with a matching signature.
     const TypeInfo* type = nullptr;
@@ -249,20 +269,24 @@ void ReadEvent(Event& e, const json& v, FieldContext& ctx, const std::string& w)
         continue;
       }
       if (!type->FindHandler(bind.handler)) {
-        ctx.Error(bw + "/handler", "\"" + bind.component + "\" has no handler \"" + bind.handler + "\"");
+        ctx.Error(bw + "/handler",
+                  "\"" + bind.component + "\" has no handler \"" + bind.handler + "\"");
         continue;
       }
       if (o && !o->GetComponentByName(bind.component))
         ctx.Error(bw + "/target", "object \"" + o->Path() + "\" has no " + bind.component);
       const HandlerInfo* h = type->FindHandler(bind.handler);
       if (h->params.size() != bind.args.size())
-        ctx.Error(bw + "/args", "\"" + bind.handler + "\" takes " + std::to_string(h->params.size()) +
-                                    " argument(s), the binding gives " + std::to_string(bind.args.size()));
+        ctx.Error(bw + "/args",
+                  "\"" + bind.handler + "\" takes " + std::to_string(h->params.size()) +
+                      " argument(s), the binding gives " + std::to_string(bind.args.size()));
     } else if (o) {
       bool any = false;
       for (auto& c : o->components())
         if (c->type() && c->type()->FindHandler(bind.handler)) any = true;
-      if (!any) ctx.Error(bw + "/handler", "no component of \"" + o->Path() + "\" has a handler \"" + bind.handler + "\"");
+      if (!any)
+        ctx.Error(bw + "/handler",
+                  "no component of \"" + o->Path() + "\" has a handler \"" + bind.handler + "\"");
     }
     e.bindings.push_back(std::move(bind));
   }
@@ -284,7 +308,8 @@ json WriteEvent(const Event& e) {
   return a;
 }
 
-void ReadRecord(const RecordInfo* info, void* rec, const json& v, FieldContext& ctx, const std::string& w) {
+void ReadRecord(const RecordInfo* info, void* rec, const json& v, FieldContext& ctx,
+                const std::string& w) {
   if (!info) {
     ctx.Error(w, "record type is not registered");
     return;
@@ -294,7 +319,8 @@ void ReadRecord(const RecordInfo* info, void* rec, const json& v, FieldContext& 
     return;
   }
   for (auto& [k, val] : v.items()) {
-    auto it = std::find_if(info->fields.begin(), info->fields.end(), [&](auto& f) { return f.name == k; });
+    auto it = std::find_if(info->fields.begin(), info->fields.end(),
+                           [&](auto& f) { return f.name == k; });
     if (it == info->fields.end()) {
       ctx.Error(w + "/" + k, "unknown field \"" + k + "\" of " + info->name);
       continue;
@@ -317,18 +343,25 @@ void RemapRecord(const RecordInfo* info, void* rec, const RemapTable& t) {
 }
 
 bool ArgTo(const Arg& a, bool& out) {
-  if (auto* b = std::get_if<bool>(&a)) out = *b;
-  else if (auto* i = std::get_if<int>(&a)) out = *i != 0;
+  if (auto* b = std::get_if<bool>(&a))
+    out = *b;
+  else if (auto* i = std::get_if<int>(&a))
+    out = *i != 0;
   else if (auto* s = std::get_if<std::string>(&a)) {
-    if (*s == "true" || *s == "1") out = true;
-    else if (*s == "false" || *s == "0") out = false;
-    else return false;
-  } else return false;
+    if (*s == "true" || *s == "1")
+      out = true;
+    else if (*s == "false" || *s == "0")
+      out = false;
+    else
+      return false;
+  } else
+    return false;
   return true;
 }
 
 bool ArgTo(const Arg& a, int& out) {
-  if (auto* i = std::get_if<int>(&a)) out = *i;
+  if (auto* i = std::get_if<int>(&a))
+    out = *i;
   else if (auto* f = std::get_if<float>(&a)) {
     if (std::floor(*f) != *f) return false;
     out = static_cast<int>(*f);
@@ -340,13 +373,16 @@ bool ArgTo(const Arg& a, int& out) {
     } catch (...) {
       return false;
     }
-  } else return false;
+  } else
+    return false;
   return true;
 }
 
 bool ArgTo(const Arg& a, float& out) {
-  if (auto* f = std::get_if<float>(&a)) out = *f;
-  else if (auto* i = std::get_if<int>(&a)) out = static_cast<float>(*i);
+  if (auto* f = std::get_if<float>(&a))
+    out = *f;
+  else if (auto* i = std::get_if<int>(&a))
+    out = static_cast<float>(*i);
   else if (auto* s = std::get_if<std::string>(&a)) {
     try {
       size_t used = 0;
@@ -355,7 +391,8 @@ bool ArgTo(const Arg& a, float& out) {
     } catch (...) {
       return false;
     }
-  } else return false;
+  } else
+    return false;
   return true;
 }
 
@@ -363,9 +400,12 @@ bool ArgTo(const Arg& a, std::string& out) {
   std::visit(
       [&](auto& v) {
         using V = std::decay_t<decltype(v)>;
-        if constexpr (std::is_same_v<V, std::string>) out = v;
-        else if constexpr (std::is_same_v<V, bool>) out = v ? "true" : "false";
-        else if constexpr (std::is_same_v<V, int>) out = std::to_string(v);
+        if constexpr (std::is_same_v<V, std::string>)
+          out = v;
+        else if constexpr (std::is_same_v<V, bool>)
+          out = v ? "true" : "false";
+        else if constexpr (std::is_same_v<V, int>)
+          out = std::to_string(v);
         else {
           json j = v;
           out = j.dump();

@@ -91,8 +91,7 @@ struct RecordInfo {
   struct RecField {
     std::string name;
     std::string typeName;
-    std::function<void(void* rec, const json& v, FieldContext& ctx, const std::string& where)>
-        read;
+    std::function<void(void* rec, const json& v, FieldContext& ctx, const std::string& where)> read;
     std::function<json(const void* rec)> write;
     std::function<void(void* rec, const RemapTable& t)> remap;
   };
@@ -133,10 +132,12 @@ template <>
 struct FieldCodec<bool> {
   static std::string Name() { return "bool"; }
   static void Read(bool& f, const json& v, FieldContext& ctx, const std::string& w) {
-    if (v.is_boolean()) f = v.get<bool>();
+    if (v.is_boolean())
+      f = v.get<bool>();
     else if (v.is_number_integer() && (v.get<int64_t>() == 0 || v.get<int64_t>() == 1))
       f = v.get<int64_t>() == 1;
-    else ctx.Error(w, "expected bool, got " + JsonTypeName(v));
+    else
+      ctx.Error(w, "expected bool, got " + JsonTypeName(v));
   }
   static json Write(const bool& f) { return f; }
 };
@@ -146,7 +147,8 @@ struct FieldCodec<int> {
   static void Read(int& f, const json& v, FieldContext& ctx, const std::string& w) {
     if (v.is_number_integer() && v.get<int64_t>() >= INT32_MIN && v.get<int64_t>() <= INT32_MAX)
       f = static_cast<int>(v.get<int64_t>());
-    else ctx.Error(w, "expected int, got " + JsonTypeName(v));
+    else
+      ctx.Error(w, "expected int, got " + JsonTypeName(v));
   }
   static json Write(const int& f) { return f; }
 };
@@ -154,8 +156,10 @@ template <>
 struct FieldCodec<float> {
   static std::string Name() { return "float"; }
   static void Read(float& f, const json& v, FieldContext& ctx, const std::string& w) {
-    if (v.is_number()) f = v.get<float>();
-    else ctx.Error(w, "expected float, got " + JsonTypeName(v));
+    if (v.is_number())
+      f = v.get<float>();
+    else
+      ctx.Error(w, "expected float, got " + JsonTypeName(v));
   }
   static json Write(const float& f) { return f; }
 };
@@ -163,8 +167,10 @@ template <>
 struct FieldCodec<std::string> {
   static std::string Name() { return "string"; }
   static void Read(std::string& f, const json& v, FieldContext& ctx, const std::string& w) {
-    if (v.is_string()) f = v.get<std::string>();
-    else ctx.Error(w, "expected string, got " + JsonTypeName(v));
+    if (v.is_string())
+      f = v.get<std::string>();
+    else
+      ctx.Error(w, "expected string, got " + JsonTypeName(v));
   }
   static json Write(const std::string& f) { return f; }
 };
@@ -174,8 +180,10 @@ struct FieldCodec<Vec2> {
   static std::string Name() { return "Vec2"; }
   static void Read(Vec2& f, const json& v, FieldContext& ctx, const std::string& w) {
     float a[2] = {0, 0};
-    if (ReadFloats(v, a, 2, 2)) f = {a[0], a[1]};
-    else ctx.Error(w, "expected Vec2 [x, y], got " + JsonTypeName(v));
+    if (ReadFloats(v, a, 2, 2))
+      f = {a[0], a[1]};
+    else
+      ctx.Error(w, "expected Vec2 [x, y], got " + JsonTypeName(v));
   }
   static json Write(const Vec2& f) { return json::array({f.x, f.y}); }
 };
@@ -184,8 +192,10 @@ struct FieldCodec<Vec3> {
   static std::string Name() { return "Vec3"; }
   static void Read(Vec3& f, const json& v, FieldContext& ctx, const std::string& w) {
     float a[3] = {0, 0, 0};
-    if (ReadFloats(v, a, 3, 2)) f = {a[0], a[1], a[2]};
-    else ctx.Error(w, "expected Vec3 [x, y, z], got " + JsonTypeName(v));
+    if (ReadFloats(v, a, 3, 2))
+      f = {a[0], a[1], a[2]};
+    else
+      ctx.Error(w, "expected Vec3 [x, y, z], got " + JsonTypeName(v));
   }
   static json Write(const Vec3& f) { return json::array({f.x, f.y, f.z}); }
 };
@@ -194,7 +204,8 @@ template <>
 struct FieldCodec<Color> {
   static std::string Name() { return "Color"; }
   static void Read(Color& f, const json& v, FieldContext& ctx, const std::string& w) {
-    if (!ParseColor(v, f)) ctx.Error(w, "expected Color \"#rrggbb[aa]\" or [r, g, b, a], got " + JsonTypeName(v));
+    if (!ParseColor(v, f))
+      ctx.Error(w, "expected Color \"#rrggbb[aa]\" or [r, g, b, a], got " + JsonTypeName(v));
   }
   static json Write(const Color& f) { return json::array({f.r, f.g, f.b, f.a}); }
 };
@@ -207,7 +218,8 @@ struct FieldCodec<Ease> {
         f = *e;
         return;
       }
-    ctx.Error(w, "expected an ease name, got " + (v.is_string() ? v.get<std::string>() : JsonTypeName(v)));
+    ctx.Error(w, "expected an ease name, got " +
+                     (v.is_string() ? v.get<std::string>() : JsonTypeName(v)));
   }
   static json Write(const Ease& f) { return std::string(EaseName(f)); }
 };
@@ -215,8 +227,10 @@ template <>
 struct FieldCodec<Handle<GameObject>> {
   static std::string Name() { return "GameObject"; }
   static void Read(Handle<GameObject>& f, const json& v, FieldContext& ctx, const std::string& w) {
-    if (v.is_object() && v.contains("prefab")) f = ctx.MakeTemplate(v, w);
-    else f = ctx.ResolveObject(v, w);
+    if (v.is_object() && v.contains("prefab"))
+      f = ctx.MakeTemplate(v, w);
+    else
+      f = ctx.ResolveObject(v, w);
   }
   static json Write(const Handle<GameObject>& f);
   static void Remap(Handle<GameObject>& f, const RemapTable& t) { f = t.Find(f.Get()); }
@@ -228,8 +242,8 @@ template <class C>
 struct FieldCodec<Handle<C>, std::enable_if_t<std::is_base_of_v<Component, C>>> {
   static std::string Name() { return "ref"; }
   static void Read(Handle<C>& f, const json& v, FieldContext& ctx, const std::string& w) {
-    GameObject* o = (v.is_object() && v.contains("prefab")) ? ctx.MakeTemplate(v, w)
-                                                           : ctx.ResolveObject(v, w);
+    GameObject* o =
+        (v.is_object() && v.contains("prefab")) ? ctx.MakeTemplate(v, w) : ctx.ResolveObject(v, w);
     f = dynamic_cast<C*>(ResolveComponentRef(o, v, typeid(C), ctx, w));
     if (o && !f) {
       // ResolveComponentRef checks by name; fall back to the C++ type.
@@ -320,8 +334,9 @@ struct IsListOrHandle<std::vector<T>> : std::true_type {};
 template <class T>
 struct IsListOrHandle<Handle<T>> : std::true_type {};
 template <class R>
-struct FieldCodec<R, std::enable_if_t<std::is_class_v<R> && std::is_default_constructible_v<R> &&
-                                      !std::is_base_of_v<Component, R> && !IsListOrHandle<R>::value>> {
+struct FieldCodec<R,
+                  std::enable_if_t<std::is_class_v<R> && std::is_default_constructible_v<R> &&
+                                   !std::is_base_of_v<Component, R> && !IsListOrHandle<R>::value>> {
   static const RecordInfo* Info() { return Registry::Get().FindRecord(typeid(R)); }
   static std::string Name() { return Info() ? Info()->name : "record"; }
   static void Read(R& f, const json& v, FieldContext& ctx, const std::string& w) {
@@ -340,10 +355,14 @@ bool ArgTo(const Arg& a, float& out);
 bool ArgTo(const Arg& a, std::string& out);
 template <class T>
 std::string ArgTypeName() {
-  if constexpr (std::is_same_v<T, bool>) return "bool";
-  else if constexpr (std::is_same_v<T, int>) return "int";
-  else if constexpr (std::is_same_v<T, float>) return "float";
-  else return "string";
+  if constexpr (std::is_same_v<T, bool>)
+    return "bool";
+  else if constexpr (std::is_same_v<T, int>)
+    return "int";
+  else if constexpr (std::is_same_v<T, float>)
+    return "float";
+  else
+    return "string";
 }
 
 template <class T>

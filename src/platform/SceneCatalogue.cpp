@@ -10,7 +10,8 @@ namespace sb {
 bool EqualsNoCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+    if (std::tolower(static_cast<unsigned char>(a[i])) !=
+        std::tolower(static_cast<unsigned char>(b[i])))
       return false;
   return true;
 }
@@ -25,7 +26,8 @@ bool SceneCatalogue::Load(const std::filesystem::path& file, std::string& error)
   std::stringstream ss;
   ss << in.rdbuf();
   auto doc = nlohmann::json::parse(ss.str(), nullptr, false);
-  if (doc.is_discarded() || !doc.is_object() || !doc.contains("scenes") || !doc["scenes"].is_array()) {
+  if (doc.is_discarded() || !doc.is_object() || !doc.contains("scenes") ||
+      !doc["scenes"].is_array()) {
     error = file.filename().string() + ": expected {\"scenes\": [{\"name\", \"file\"}...]}";
     return false;
   }
@@ -33,7 +35,8 @@ bool SceneCatalogue::Load(const std::filesystem::path& file, std::string& error)
     auto& e = doc["scenes"][i];
     if (!e.is_object() || !e.contains("name") || !e["name"].is_string() || !e.contains("file") ||
         !e["file"].is_string()) {
-      error = file.filename().string() + ": /scenes/" + std::to_string(i) + ": needs \"name\" and \"file\"";
+      error = file.filename().string() + ": /scenes/" + std::to_string(i) +
+              ": needs \"name\" and \"file\"";
       scenes_.clear();
       return false;
     }

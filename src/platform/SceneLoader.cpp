@@ -69,8 +69,10 @@ class SceneBuilder : public FieldContext {
       for (const char* key : {"ref", "target"}) {
         if (v.contains(key) && v[key].is_string()) {
           std::string r = v[key].get<std::string>();
-          if (r == ".") v[key] = base;
-          else if (r.rfind("./", 0) == 0) v[key] = Join(base, r.substr(2));
+          if (r == ".")
+            v[key] = base;
+          else if (r.rfind("./", 0) == 0)
+            v[key] = Join(base, r.substr(2));
         }
       }
       for (auto& [k, x] : v.items())
@@ -94,14 +96,16 @@ class SceneBuilder : public FieldContext {
   static void MergeInto(json& base, const json& over) {
     for (auto& [k, v] : over.items()) {
       if (k == "prefab" || k == "$where") continue;
-      if (k == "components" && v.is_array() && base.contains("components") && base["components"].is_array()) {
+      if (k == "components" && v.is_array() && base.contains("components") &&
+          base["components"].is_array()) {
         for (auto& oc : v) {
           bool merged = false;
           if (oc.is_object() && oc.contains("type"))
             for (auto& bc : base["components"])
               if (bc.is_object() && bc.value("type", json()) == oc["type"]) {
                 for (auto& [ck, cv] : oc.items()) {
-                  if (ck == "fields" && cv.is_object() && bc.contains("fields") && bc["fields"].is_object())
+                  if (ck == "fields" && cv.is_object() && bc.contains("fields") &&
+                      bc["fields"].is_object())
                     for (auto& [fk, fv] : cv.items()) bc["fields"][fk] = fv;
                   else
                     bc[ck] = cv;
@@ -111,7 +115,8 @@ class SceneBuilder : public FieldContext {
               }
           if (!merged) base["components"].push_back(oc);
         }
-      } else if (k == "children" && v.is_array() && base.contains("children") && base["children"].is_array()) {
+      } else if (k == "children" && v.is_array() && base.contains("children") &&
+                 base["children"].is_array()) {
         for (auto& ch : v) {
           bool merged = false;
           if (ch.is_object() && ch.contains("name") && !ch.contains("prefab"))
@@ -165,8 +170,9 @@ class SceneBuilder : public FieldContext {
         return nullptr;
       }
       out = *doc;
-      std::string name = node.contains("name") && node["name"].is_string() ? node["name"].get<std::string>()
-                                                                           : out.value("name", std::string("Prefab"));
+      std::string name = node.contains("name") && node["name"].is_string()
+                             ? node["name"].get<std::string>()
+                             : out.value("name", std::string("Prefab"));
       std::string instPath = Join(parentPath, name);
       RewriteTree(out, instPath, pf, "");
       MergeInto(out, node);
@@ -178,12 +184,13 @@ class SceneBuilder : public FieldContext {
     }
     out = node;
     if (!out.contains("$where")) out["$where"] = where;
-    std::string name = out.contains("name") && out["name"].is_string() ? out["name"].get<std::string>() : "";
+    std::string name =
+        out.contains("name") && out["name"].is_string() ? out["name"].get<std::string>() : "";
     return ExpandChildren(out, Join(parentPath, name), myFile, ptr, depth);
   }
 
-  json ExpandChildren(json& out, const std::string& myPath, const std::string& file, const std::string& ptr,
-                      int depth) {
+  json ExpandChildren(json& out, const std::string& myPath, const std::string& file,
+                      const std::string& ptr, int depth) {
     if (out.contains("children")) {
       if (!out["children"].is_array()) {
         Error(out["$where"].get<std::string>() + "/children", "expected a list of objects");
@@ -222,30 +229,38 @@ class SceneBuilder : public FieldContext {
 
   std::unique_ptr<GameObject> Build(const json& n, GameObject* parent) {
     std::string where = n.value("$where", std::string("?"));
-    static const std::set<std::string> keys = {"name", "tag", "layer", "active", "position", "rotation",
-                                               "scale", "components", "children", "$where", "prefab"};
+    static const std::set<std::string> keys = {"name",     "tag",      "layer", "active",
+                                               "position", "rotation", "scale", "components",
+                                               "children", "$where",   "prefab"};
     for (auto& [k, _] : n.items())
       if (!keys.count(k)) Error(where + "/" + k, "unknown key \"" + k + "\"");
     std::string name = "GameObject";
     if (n.contains("name")) {
-      if (n["name"].is_string()) name = n["name"].get<std::string>();
-      else Error(where + "/name", "expected string, got " + JsonTypeName(n["name"]));
+      if (n["name"].is_string())
+        name = n["name"].get<std::string>();
+      else
+        Error(where + "/name", "expected string, got " + JsonTypeName(n["name"]));
     }
     auto obj = std::make_unique<GameObject>(w_, name);
     obj->parent_ = parent;
     if (n.contains("tag")) FieldCodec<std::string>::Read(obj->tag, n["tag"], *this, where + "/tag");
     if (n.contains("layer")) FieldCodec<int>::Read(obj->layer, n["layer"], *this, where + "/layer");
     if (obj->layer < 0 || obj->layer > 31) Error(where + "/layer", "layer must be 0..31");
-    if (n.contains("active")) FieldCodec<bool>::Read(obj->activeSelf_, n["active"], *this, where + "/active");
-    if (n.contains("position")) FieldCodec<Vec3>::Read(obj->localPosition_, n["position"], *this, where + "/position");
-    if (n.contains("rotation")) FieldCodec<Vec3>::Read(obj->localEuler_, n["rotation"], *this, where + "/rotation");
-    if (n.contains("scale")) FieldCodec<Vec3>::Read(obj->localScale_, n["scale"], *this, where + "/scale");
+    if (n.contains("active"))
+      FieldCodec<bool>::Read(obj->activeSelf_, n["active"], *this, where + "/active");
+    if (n.contains("position"))
+      FieldCodec<Vec3>::Read(obj->localPosition_, n["position"], *this, where + "/position");
+    if (n.contains("rotation"))
+      FieldCodec<Vec3>::Read(obj->localEuler_, n["rotation"], *this, where + "/rotation");
+    if (n.contains("scale"))
+      FieldCodec<Vec3>::Read(obj->localScale_, n["scale"], *this, where + "/scale");
     if (n.contains("components")) {
       const json& comps = n["components"];
       if (!comps.is_array()) {
         Error(where + "/components", "expected a list of components");
       } else {
-        for (size_t i = 0; i < comps.size(); ++i) BuildComponent(*obj, comps[i], where + "/components/" + std::to_string(i));
+        for (size_t i = 0; i < comps.size(); ++i)
+          BuildComponent(*obj, comps[i], where + "/components/" + std::to_string(i));
       }
     }
     if (n.contains("children") && n["children"].is_array())
@@ -262,7 +277,8 @@ class SceneBuilder : public FieldContext {
       return;
     }
     for (auto& [k, _] : c.items())
-      if (k != "type" && k != "enabled" && k != "fields") Error(where + "/" + k, "unknown key \"" + k + "\"");
+      if (k != "type" && k != "enabled" && k != "fields")
+        Error(where + "/" + k, "unknown key \"" + k + "\"");
     std::string type = c["type"].get<std::string>();
     const TypeInfo* info = Registry::Get().Find(type);
     if (!info) {
@@ -283,8 +299,10 @@ class SceneBuilder : public FieldContext {
     Component* raw = comp.get();
     obj.Attach(std::move(comp), nullptr);
     if (c.contains("fields")) {
-      if (!c["fields"].is_object()) Error(where + "/fields", "expected an object of field values");
-      else pending_.push_back({raw, info, c["fields"], where + "/fields"});
+      if (!c["fields"].is_object())
+        Error(where + "/fields", "expected an object of field values");
+      else
+        pending_.push_back({raw, info, c["fields"], where + "/fields"});
     }
   }
 
@@ -321,7 +339,8 @@ class SceneBuilder : public FieldContext {
       return nullptr;
     }
     for (auto& [k, _] : v.items())
-      if (k != "ref" && k != "component") Error(where + "/" + k, "unknown key \"" + k + "\" in a reference");
+      if (k != "ref" && k != "component")
+        Error(where + "/" + k, "unknown key \"" + k + "\" in a reference");
     if (v["ref"].is_null()) return nullptr;
     if (!v["ref"].is_string()) {
       Error(where + "/ref", "expected a path");
@@ -330,8 +349,8 @@ class SceneBuilder : public FieldContext {
     std::string path = v["ref"].get<std::string>();
     if (!path.empty() && path.front() == '/') path.erase(0, 1);
     GameObject* o = FindBuilt(path);
-    if (!o && !(lenientAbsoluteRefs && path.rfind("./", 0) != 0 && path.find(kTemplatesRoot) == std::string::npos &&
-                !PathInsideOwnRoots(path)))
+    if (!o && !(lenientAbsoluteRefs && path.rfind("./", 0) != 0 &&
+                path.find(kTemplatesRoot) == std::string::npos && !PathInsideOwnRoots(path)))
       Error(where, "unresolved reference \"" + path + "\"");
     return o;
   }
@@ -351,8 +370,9 @@ class SceneBuilder : public FieldContext {
     std::string key = v.dump();
     if (auto it = templates_.find(key); it != templates_.end()) return it->second;
     GameObject* holder = TemplatesRoot();
-    json expanded = Expand(v, kTemplatesRoot, where.substr(0, where.find(": ")),
-                           where.find(": ") == std::string::npos ? "" : where.substr(where.find(": ") + 2), 0);
+    json expanded =
+        Expand(v, kTemplatesRoot, where.substr(0, where.find(": ")),
+               where.find(": ") == std::string::npos ? "" : where.substr(where.find(": ") + 2), 0);
     if (expanded.is_null()) return nullptr;
     auto obj = Build(expanded, holder);
     GameObject* raw = obj.get();
@@ -447,7 +467,8 @@ LoadResult SceneLoader::LoadJson(const json& doc, const std::string& fileLabel) 
   return r;
 }
 
-std::vector<std::string> ValidateFile(const std::filesystem::path& assetRoot, const std::string& rel) {
+std::vector<std::string> ValidateFile(const std::filesystem::path& assetRoot,
+                                      const std::string& rel) {
   HeadlessServices svc;
   World w(svc.services());
   SceneLoader loader(w, assetRoot);
@@ -482,8 +503,8 @@ std::vector<std::string> ValidateTree(const std::filesystem::path& assetRoot) {
     for (int i = 0; i < cat.count(); ++i) {
       const SceneEntry* e = cat.At(i);
       if (!SafeRelative(e->file) || !std::filesystem::exists(assetRoot / e->file, ec))
-        out.push_back("scenes/catalogue.json: /scenes/" + std::to_string(i) + "/file: no scene file \"" +
-                      e->file + "\"");
+        out.push_back("scenes/catalogue.json: /scenes/" + std::to_string(i) +
+                      "/file: no scene file \"" + e->file + "\"");
     }
   }
   return out;

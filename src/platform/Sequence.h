@@ -24,8 +24,8 @@ class Sequence {
  public:
   struct promise_type {
     Component* owner = nullptr;
-    double wakeTime = 0;      // scaled (or unscaled) clock at which to resume
-    uint64_t wakeFrame = 0;   // never resume before this frame
+    double wakeTime = 0;     // scaled (or unscaled) clock at which to resume
+    uint64_t wakeFrame = 0;  // never resume before this frame
     bool unscaled = false;
     bool cancelled = false;
     std::exception_ptr error;

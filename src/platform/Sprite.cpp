@@ -5,8 +5,8 @@
 namespace sb {
 
 const std::vector<std::string>& SortingLayers() {
-  static const std::vector<std::string> layers = {"Background", "Default", "Foreground", "DragLayer",
-                                                  "Top"};
+  static const std::vector<std::string> layers = {"Background", "Default", "Foreground",
+                                                  "DragLayer", "Top"};
   return layers;
 }
 

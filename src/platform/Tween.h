@@ -177,7 +177,10 @@ class PropertyTween : public Tween {
   }
   void Apply(float p, int loop) override {
     V v = mix_(start_, endAbs_, p);
-    if constexpr (requires(V a) { a + a - a; a * 1.0f; })
+    if constexpr (requires(V a) {
+                    a + a - a;
+                    a * 1.0f;
+                  })
       if (loopType_ == LoopType::Incremental && loop > 0)
         v = v + (endAbs_ - start_) * static_cast<float>(loop);
     set_(v);

@@ -4,7 +4,9 @@
 
 namespace sb {
 
-Vec2 RectTransform::anchoredPosition() const { return gameObject().localPosition().xy(); }
+Vec2 RectTransform::anchoredPosition() const {
+  return gameObject().localPosition().xy();
+}
 
 void RectTransform::SetAnchoredPosition(Vec2 p) {
   Vec3 l = gameObject().localPosition();
@@ -25,7 +27,8 @@ void Image::SetNativeSize() {
 bool Selectable::IsInteractable() const {
   if (!interactable) return false;
   for (const GameObject* o = &gameObject(); o; o = o->parent())
-    if (auto* g = o->GetComponent<CanvasGroup>(); g && g->enabled() && !g->interactable) return false;
+    if (auto* g = o->GetComponent<CanvasGroup>(); g && g->enabled() && !g->interactable)
+      return false;
   return true;
 }
 

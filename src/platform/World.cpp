@@ -269,9 +269,9 @@ void World::ClearScene() {
   destroyQueue_.clear();
   componentDestroyQueue_.clear();
   delayedDestroys_.clear();
-  startQueue_.erase(std::remove_if(startQueue_.begin(), startQueue_.end(),
-                                   [](auto& h) { return !h; }),
-                    startQueue_.end());
+  startQueue_.erase(
+      std::remove_if(startQueue_.begin(), startQueue_.end(), [](auto& h) { return !h; }),
+      startQueue_.end());
 }
 
 void World::SetAssetRoot(std::filesystem::path root) {
@@ -457,7 +457,9 @@ bool World::SendMessage(GameObject& target, std::string_view method, const std::
         log().Error("SendMessage " + std::string(method) + " to '" + target.name + "': " + err);
     }
   }
-  if (!found) log().Error("SendMessage " + std::string(method) + " has no receiver on '" + target.name + "'!");
+  if (!found)
+    log().Error("SendMessage " + std::string(method) + " has no receiver on '" + target.name +
+                "'!");
   return found;
 }
 
@@ -524,8 +526,10 @@ void CollectUI(GameObject& o, Vec2 origin, std::vector<UICandidate>& out) {
   if (!o.activeSelf() || o.destroyPending()) return;
   if (auto* g = o.GetComponent<CanvasGroup>(); g && g->enabled() && !g->blocksRaycasts) return;
   bool target = false;
-  if (auto* img = o.GetComponent<Image>(); img && img->enabled() && img->raycastTarget) target = true;
-  if (auto* txt = o.GetComponent<Text>(); txt && txt->enabled() && txt->raycastTarget) target = true;
+  if (auto* img = o.GetComponent<Image>(); img && img->enabled() && img->raycastTarget)
+    target = true;
+  if (auto* txt = o.GetComponent<Text>(); txt && txt->enabled() && txt->raycastTarget)
+    target = true;
   if (target) {
     if (auto* rt = o.GetComponent<RectTransform>()) {
       Rect r = rt->rect();
@@ -559,7 +563,9 @@ GameObject* World::UIHit(Vec2 screen) const {
   return nullptr;
 }
 
-bool World::IsPointerOverUI() const { return UIHit(input.mousePosition().xy()) != nullptr; }
+bool World::IsPointerOverUI() const {
+  return UIHit(input.mousePosition().xy()) != nullptr;
+}
 
 bool World::IsPointerOverUI(int fingerId) const {
   for (auto& t : input.touches())
@@ -600,7 +606,8 @@ void World::DispatchUI() {
   if (!s || &s->gameObject() != pressedObj) return;
   Canvas* cv = pressedObj->GetComponentInParent<Canvas>();
   Vec2 origin = cv ? cv->gameObject().position().xy() : Vec2{};
-  if (auto* bar = dynamic_cast<Scrollbar*>(s); bar && input.GetMouseButton() && bar->IsInteractable())
+  if (auto* bar = dynamic_cast<Scrollbar*>(s);
+      bar && input.GetMouseButton() && bar->IsInteractable())
     UpdateScrollbar(*bar, ScreenToCanvas(screen), origin);
   if (input.GetMouseButtonUp()) {
     uiPressed_.Reset();

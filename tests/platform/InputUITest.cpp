@@ -18,7 +18,9 @@ class Pointer : public EngineTest {
  protected:
   void SetUp() override {
     RegisterEngineTypes();
-    Register<Clicks>("TestClicks").Handler("OnClick", &Clicks::OnClick).Handler("OnNumber", &Clicks::OnNumber);
+    Register<Clicks>("TestClicks")
+        .Handler("OnClick", &Clicks::OnClick)
+        .Handler("OnNumber", &Clicks::OnNumber);
   }
   Vec2 Screen(Vec3 world) { return w().camera.WorldToScreenPoint(world).xy(); }
   // A UI button at canvas point p (design pixels from the screen centre).

@@ -10,17 +10,20 @@ TEST_F(Lifecycle, CallsArriveInTheDocumentedOrder) {
   o.AddComponent<Recorder>(&j, "a");
   EXPECT_EQ(j.lines, (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
   Frames(1);
-  EXPECT_EQ(j.lines, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"}));
+  EXPECT_EQ(j.lines, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.Update",
+                                               "a.LateUpdate"}));
   j.lines.clear();
   o.SetActive(false);
   o.SetActive(true);
   Frames(1);
-  EXPECT_EQ(j.lines, (std::vector<std::string>{"a.OnDisable", "a.OnEnable", "a.Update", "a.LateUpdate"}));
+  EXPECT_EQ(j.lines,
+            (std::vector<std::string>{"a.OnDisable", "a.OnEnable", "a.Update", "a.LateUpdate"}));
   j.lines.clear();
   w().Destroy(&o);
   EXPECT_TRUE(j.lines.empty()) << "destroying waits for the end of the frame";
   Frames(1);
-  EXPECT_EQ(j.lines, (std::vector<std::string>{"a.Update", "a.LateUpdate", "a.OnDisable", "a.OnDestroy"}));
+  EXPECT_EQ(j.lines,
+            (std::vector<std::string>{"a.Update", "a.LateUpdate", "a.OnDisable", "a.OnDestroy"}));
 }
 
 TEST_F(Lifecycle, HiddenObjectsAwakeOnFirstShowOnly) {

@@ -94,7 +94,8 @@ TEST_F(Triggers, CircleBoundsAndPointQueries) {
   GameObject& top = w().CreateObject("top");
   top.SetPosition({2, 2, -1});
   top.AddComponent<BoxCollider2D>();
-  EXPECT_EQ(w().physics.OverlapPoint({2, 2}), top.GetComponent<BoxCollider2D>()) << "nearer the camera wins";
+  EXPECT_EQ(w().physics.OverlapPoint({2, 2}), top.GetComponent<BoxCollider2D>())
+      << "nearer the camera wins";
   EXPECT_EQ(w().physics.OverlapPointAll({2, 2}).size(), 2u);
   EXPECT_EQ(w().physics.OverlapPoint({9, 9}), nullptr);
 }

@@ -43,13 +43,15 @@ class SceneFiles : public ::testing::Test {
         .Handler("Hit", &Target::Hit)
         .Handler("Say", &Target::Say)
         .Handler("Two", &Target::Two);
-    root = std::filesystem::temp_directory_path() /
-           ("sbscene-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    root =
+        std::filesystem::temp_directory_path() /
+        ("sbscene-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(root / "scenes");
     std::filesystem::create_directories(root / "prefabs");
-    Write("scenes/catalogue.json",
-          R"({"scenes": [{"name": "01First", "file": "scenes/a.json"}, {"name": "04Gameplay", "file": "scenes/b.json"}]})");
+    Write(
+        "scenes/catalogue.json",
+        R"({"scenes": [{"name": "01First", "file": "scenes/a.json"}, {"name": "04Gameplay", "file": "scenes/b.json"}]})");
   }
   void TearDown() override { std::filesystem::remove_all(root); }
   void Write(const std::string& rel, const std::string& text) { std::ofstream(root / rel) << text; }
@@ -74,7 +76,8 @@ TEST_F(SceneFiles, LoadsObjectsFieldsReferencesBindingsAndPrefabs) {
        "prefab": {"prefab": "prefabs/Slot.json"}, "numbers": [1, 2, 3], "friendObj": {"ref": "Box"}}}]}
   ]})");
   HeadlessGame g(root);
-  ASSERT_TRUE(g.Load("01first")) << (g.w().lastLoadErrors().empty() ? "" : g.w().lastLoadErrors()[0]);
+  ASSERT_TRUE(g.Load("01first")) << (g.w().lastLoadErrors().empty() ? ""
+                                                                    : g.w().lastLoadErrors()[0]);
   EXPECT_EQ(g.w().activeSceneName(), "01First");
   EXPECT_EQ(g.w().activeSceneIndex(), 0);
   GameObject* s1 = g.Find("Box/Slot1");
@@ -111,17 +114,25 @@ TEST_F(SceneFiles, BrokenFilesAreRefusedWithFileAndPath) {
     const char* message;
     const char* file = "scenes/b.json";
   } cases[] = {
-      {R"({"objects": [{"name": "X", "components": [{"type": "Nope"}]}]})", "/objects/0/components/0/type: unknown component type \"Nope\""},
-      {R"({"objects": [{"name": "X", "components": [{"type": "TestTarget", "fields": {"hitz": 1}}]}]})", "/objects/0/components/0/fields/hitz: unknown field"},
-      {R"({"objects": [{"name": "X", "components": [{"type": "TestTarget", "fields": {"hits": "three"}}]}]})", "/objects/0/components/0/fields/hits: expected int"},
-      {R"({"objects": [{"name": "X", "components": [{"type": "TestTarget", "fields": {"friendObj": {"ref": "Nowhere"}}}]}]})", "unresolved reference \"Nowhere\""},
-      {R"({"objects": [{"name": "X", "components": [{"type": "Button", "fields": {"onClick": [{"target": "X", "component": "TestTarget", "handler": "Hit"}]}}]}]})", "has no TestTarget"},
-      {R"({"objects": [{"name": "X", "components": [{"type": "TestTarget", "fields": {"onDone": [{"target": "X", "component": "TestTarget", "handler": "Fly"}]}}]}]})", "has no handler \"Fly\""},
-      {R"({"objects": [{"name": "X", "components": [{"type": "TestTarget", "fields": {"onDone": [{"target": "X", "component": "TestTarget", "handler": "Say"}]}}]}]})", "takes 1 argument(s)"},
+      {R"({"objects": [{"name": "X", "components": [{"type": "Nope"}]}]})",
+       "/objects/0/components/0/type: unknown component type \"Nope\""},
+      {R"({"objects": [{"name": "X", "components": [{"type": "TestTarget", "fields": {"hitz": 1}}]}]})",
+       "/objects/0/components/0/fields/hitz: unknown field"},
+      {R"({"objects": [{"name": "X", "components": [{"type": "TestTarget", "fields": {"hits": "three"}}]}]})",
+       "/objects/0/components/0/fields/hits: expected int"},
+      {R"({"objects": [{"name": "X", "components": [{"type": "TestTarget", "fields": {"friendObj": {"ref": "Nowhere"}}}]}]})",
+       "unresolved reference \"Nowhere\""},
+      {R"({"objects": [{"name": "X", "components": [{"type": "Button", "fields": {"onClick": [{"target": "X", "component": "TestTarget", "handler": "Hit"}]}}]}]})",
+       "has no TestTarget"},
+      {R"({"objects": [{"name": "X", "components": [{"type": "TestTarget", "fields": {"onDone": [{"target": "X", "component": "TestTarget", "handler": "Fly"}]}}]}]})",
+       "has no handler \"Fly\""},
+      {R"({"objects": [{"name": "X", "components": [{"type": "TestTarget", "fields": {"onDone": [{"target": "X", "component": "TestTarget", "handler": "Say"}]}}]}]})",
+       "takes 1 argument(s)"},
       {R"({"objects": [{"prefab": "../../etc/passwd"}]})", "not a path inside the assets folder"},
       {R"({"objects": [{"prefab": "prefabs/Loop.json"}]})", "includes itself", "prefabs/Loop.json"},
       {R"({"objects": [{"name": "X", "positon": [1, 2]}]})", "/objects/0/positon: unknown key"},
-      {R"({"objects": [{"name": "X", "position": [1, "a"]}]})", "/objects/0/position: expected Vec3"},
+      {R"({"objects": [{"name": "X", "position": [1, "a"]}]})",
+       "/objects/0/position: expected Vec3"},
       {R"({"objects": 5})", "/objects: expected a list"},
       {R"({"objects": [)", "not valid JSON"},
       {R"([1, 2])", "expected {\"objects\""},
@@ -195,14 +206,17 @@ TEST(ExampleScene, ValidatorRejectsABrokenCopyNamingFileAndField) {
   std::filesystem::create_directories(root / "scenes");
   std::ifstream in(HeadlessGame::DefaultAssetRoot() / "scenes" / "91EngineExample.json");
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_TRUE(ValidateFile(HeadlessGame::DefaultAssetRoot(), "scenes/91EngineExample.json").empty());
+  EXPECT_TRUE(
+      ValidateFile(HeadlessGame::DefaultAssetRoot(), "scenes/91EngineExample.json").empty());
   auto pos = text.find("\"speed\": 4");
   ASSERT_NE(pos, std::string::npos);
   text.replace(pos, 10, "\"speed\": \"fast\"");
   std::ofstream(root / "scenes" / "Broken.json") << text;
   auto errors = ValidateFile(root, "scenes/Broken.json");
   ASSERT_EQ(errors.size(), 1u);
-  EXPECT_EQ(errors[0], "scenes/Broken.json: /objects/2/components/3/fields/speed: expected float, got string \"fast\"");
+  EXPECT_EQ(errors[0],
+            "scenes/Broken.json: /objects/2/components/3/fields/speed: expected float, got string "
+            "\"fast\"");
   std::filesystem::remove_all(root);
 }
 

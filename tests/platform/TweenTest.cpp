@@ -24,12 +24,13 @@ TEST(Ease, CurvesStartAtZeroEndAtOneAndKeepTheirShape) {
       {Ease::InOutSine, 0.5f, 0.5f},
       {Ease::InOutSine, 0.25f, 0.1464466f},
       {Ease::OutExpo, 0.5f, 0.96875f},
-      {Ease::OutBounce, 1.0f / 2.75f, 1.0f},      // first landing
+      {Ease::OutBounce, 1.0f / 2.75f, 1.0f},  // first landing
       {Ease::OutBounce, 0.5f, 0.765625f},
       {Ease::OutQuad, 0.5f, 0.75f},
       {Ease::InOutBack, 0.5f, 0.5f},
   };
-  for (auto& p : points) EXPECT_NEAR(Evaluate(p.e, p.t), p.v, 1e-4) << EaseName(p.e) << " at " << p.t;
+  for (auto& p : points)
+    EXPECT_NEAR(Evaluate(p.e, p.t), p.v, 1e-4) << EaseName(p.e) << " at " << p.t;
   // Overshoots: back dips below 0 early and above 1 late; elastic swings past 1.
   EXPECT_LT(Evaluate(Ease::InOutBack, 0.1f), 0);
   EXPECT_GT(Evaluate(Ease::InOutBack, 0.9f), 1);

@@ -10,7 +10,9 @@ void MemoryLog::Write(LogLevel level, std::string_view line) {
   if (echo) std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
 }
 
-bool MemoryLog::Contains(std::string_view text) const { return Count(text) > 0; }
+bool MemoryLog::Contains(std::string_view text) const {
+  return Count(text) > 0;
+}
 
 int MemoryLog::Count(std::string_view text) const {
   int n = 0;
@@ -26,17 +28,25 @@ int MemoryLog::Errors() const {
   return n;
 }
 
-static std::string SourcePath(const AudioSource& src) { return src.gameObject().Path(); }
+static std::string SourcePath(const AudioSource& src) {
+  return src.gameObject().Path();
+}
 
-void HeadlessAudio::Play(const AudioSource& src) { rec_.Add("audio.play", src.clip, SourcePath(src)); }
+void HeadlessAudio::Play(const AudioSource& src) {
+  rec_.Add("audio.play", src.clip, SourcePath(src));
+}
 
 void HeadlessAudio::PlayOneShot(const AudioSource& src, std::string_view clip) {
   rec_.Add("audio.oneshot", std::string(clip), SourcePath(src));
 }
 
-void HeadlessAudio::Pause(const AudioSource& src) { rec_.Add("audio.pause", src.clip, SourcePath(src)); }
+void HeadlessAudio::Pause(const AudioSource& src) {
+  rec_.Add("audio.pause", src.clip, SourcePath(src));
+}
 
-void HeadlessAudio::Stop(const AudioSource& src) { rec_.Add("audio.stop", src.clip, SourcePath(src)); }
+void HeadlessAudio::Stop(const AudioSource& src) {
+  rec_.Add("audio.stop", src.clip, SourcePath(src));
+}
 
 void HeadlessHaptics::Pulse(float amplitude, float frequency) {
   std::ostringstream s;

@@ -365,13 +365,17 @@ void SceneRenderer::DrawUIElement(const World& w, const GameObject& o, float alp
   if (auto* txt = o.GetComponent<Text>(); txt && txt->enabled() && !txt->text.empty()) {
     Color c = txt->color;
     if (disabled) c.a *= 0.6f;
-    DrawLabel(txt->text, center, size, txt->fontSize, ToSdl(c, alpha), txt->alignment.c_str(), rot);
+    // Labels grow and shrink with their panel (a pop-up scaling in from 0 hides its text too).
+    float s = std::fabs(o.lossyScale().y);
+    if (s > 1e-3f)
+      DrawLabel(txt->text, center, size, txt->fontSize, ToSdl(c, alpha), txt->alignment.c_str(),
+                rot, s);
   }
 }
 
 void SceneRenderer::DrawLabel(const std::string& text, Vec2 center, Vec2 size, int fontSize,
-                              SDL_Color c, const char* align, float rot) {
-  int px = std::max(4, int(std::lround(fontSize * v_.scale)));
+                              SDL_Color c, const char* align, float rot, float scale) {
+  int px = std::max(4, int(std::lround(fontSize * scale * v_.scale)));
   int wrap = std::max(0, int(size.x * v_.scale));
   const ArtTexture* t = art_.Text(text, px, wrap, c, align);
   if (!t || t->w <= 0) return;

@@ -47,7 +47,7 @@ class SceneRenderer {
   void DrawUIElement(const World& w, const GameObject& o, float alpha);
   void DrawAds(const AdPlaceholder& ads);
   void DrawLabel(const std::string& text, Vec2 center, Vec2 size, int fontSize, SDL_Color c,
-                 const char* align = "center", float rotationDeg = 0);
+                 const char* align = "center", float rotationDeg = 0, float scale = 1);
   SDL_FPoint WorldToPixels(const World& w, Vec3 p) const;
   Quad RectQuad(Vec2 center, Vec2 size, float rotationDeg) const;  // design pixels
 

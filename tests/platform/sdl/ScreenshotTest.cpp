@@ -169,6 +169,11 @@ TEST_F(Screenshot, EmojiAndLabelsDrawSomethingAndThePngIsWritten) {
   };
   EXPECT_GT(differs(PixelOfWorld(g.w(), {0, 3, 0}), 100), 1000) << "the emoji is drawn";
   EXPECT_GT(differs(PixelOfCanvas({0, -500}), 60), 100) << "the label is drawn";
+
+  // A label inside a panel scaled to nothing (a pop-up before it grows in) is not drawn.
+  g.w().Find("Canvas")->SetLocalScale({0, 0, 0});
+  shot.Render(g.w());
+  EXPECT_EQ(differs(PixelOfCanvas({0, -500}), 60), 0) << "a label scales with its panel";
 }
 
 }  // namespace
