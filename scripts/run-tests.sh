@@ -21,6 +21,8 @@ fi
 
 JOBS="$(nproc)"
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-5G}"
+# Paths relative to the checkout, so that a fresh clone anywhere reuses the compiler cache.
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 
 cmake -S . -B build/tests -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSNACKBOX_SDL=ON -DSNACKBOX_BENCH=ON >/dev/null
 cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DSNACKBOX_SANITIZE=ON -DSNACKBOX_SDL=OFF \

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/AssetDir.h"
+
 namespace sb {
 
 namespace fs = std::filesystem;
@@ -13,9 +15,7 @@ fs::path FindAssetRoot(const std::string& fromCommandLine) {
   if (!fromCommandLine.empty()) return fromCommandLine;
   if (const char* e = std::getenv("SNACKBOX_ASSETS"); e && *e) return e;
   std::error_code ec;
-#ifdef SNACKBOX_ASSET_DIR
-  if (fs::is_directory(fs::path(SNACKBOX_ASSET_DIR) / "scenes", ec)) return SNACKBOX_ASSET_DIR;
-#endif
+  if (fs::is_directory(fs::path(BuiltInAssetDir()) / "scenes", ec)) return BuiltInAssetDir();
   if (char* base = SDL_GetBasePath()) {
     fs::path p = fs::path(base) / ".." / "assets";
     SDL_free(base);

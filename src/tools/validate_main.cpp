@@ -3,11 +3,12 @@
 #include <filesystem>
 
 #include "game/GameTypes.h"
+#include "platform/AssetDir.h"
 #include "platform/SceneLoader.h"
 
 int main(int argc, char** argv) {
   sb::RegisterGameTypes();
-  std::filesystem::path root = argc > 1 ? argv[1] : SNACKBOX_ASSET_DIR;
+  std::filesystem::path root = argc > 1 ? argv[1] : sb::BuiltInAssetDir();
   if (!std::filesystem::is_directory(root)) {
     std::fprintf(stderr, "%s: not a folder\n", root.string().c_str());
     return 2;

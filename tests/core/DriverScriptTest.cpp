@@ -7,15 +7,12 @@
 namespace sb::test {
 namespace {
 
-#ifndef SNACKBOX_SOURCE_DIR
-#define SNACKBOX_SOURCE_DIR SNACKBOX_ASSET_DIR "/.."
-#endif
-
 using DriverScript = GameplayTest;
 
 // The gameplay script over stand-in levels: only the level controller decides what happens.
 TEST_F(DriverScript, WinThenNextPlaysTheFollowingLevel) {
-  std::ifstream file(std::string(SNACKBOX_SOURCE_DIR) + "/tests/scripts/core/win_then_next.script");
+  std::ifstream file(HeadlessGame::DefaultAssetRoot() / ".." / "tests" / "scripts" / "core" /
+                     "win_then_next.script");
   ASSERT_TRUE(file) << "script not found";
   std::stringstream text;
   text << file.rdbuf();

@@ -1,15 +1,12 @@
 #include "platform/headless/HeadlessGame.h"
 
+#include "platform/AssetDir.h"
 #include "platform/UI.h"
 
 namespace sb {
 
 std::filesystem::path HeadlessGame::DefaultAssetRoot() {
-#ifdef SNACKBOX_ASSET_DIR
-  return SNACKBOX_ASSET_DIR;
-#else
-  return "assets";
-#endif
+  return BuiltInAssetDir();
 }
 
 HeadlessGame::HeadlessGame(std::filesystem::path assetRoot, uint32_t seed) {
