@@ -354,23 +354,12 @@ void World::DeliverSceneLoaded() {
   }
 }
 
-GameObject* World::Find(std::string_view nameOrPath) const {
-  if (nameOrPath.find('/') != std::string_view::npos) {
-    std::string_view path = nameOrPath;
-    if (path.front() == '/') path.remove_prefix(1);
-    size_t slash = path.find('/');
-    std::string_view first = path.substr(0, slash);
-    for (auto& r : roots_)
-      if (r->name == first && !r->isTemplate() && !r->destroyPending()) {
-        GameObject* o = slash == std::string_view::npos ? r.get() : r->Find(path.substr(slash + 1));
-        if (o && o->activeInHierarchy()) return o;
-      }
-    return nullptr;
-  }
+GameObject* World::FindFirst(const std::function<bool(const GameObject&)>& match,
+                             bool includeHidden) const {
   GameObject* found = nullptr;
   auto walk = [&](auto& self, GameObject& o) -> bool {
-    if (!o.activeSelf() || o.isTemplate() || o.destroyPending()) return false;
-    if (o.name == nameOrPath) {
+    if (o.isTemplate() || o.destroyPending() || (!includeHidden && !o.activeSelf())) return false;
+    if (match(o)) {
       found = &o;
       return true;
     }
@@ -381,52 +370,34 @@ GameObject* World::Find(std::string_view nameOrPath) const {
   for (auto& r : roots_)
     if (walk(walk, *r)) break;
   return found;
+}
+
+GameObject* World::FindPath(std::string_view nameOrPath, bool includeHidden) const {
+  if (nameOrPath.find('/') == std::string_view::npos)
+    return FindFirst([nameOrPath](const GameObject& o) { return o.name == nameOrPath; },
+                     includeHidden);
+  std::string_view path = nameOrPath;
+  if (path.front() == '/') path.remove_prefix(1);
+  size_t slash = path.find('/');
+  std::string_view first = path.substr(0, slash);
+  for (auto& r : roots_) {
+    if (r->name != first || r->isTemplate() || r->destroyPending()) continue;
+    GameObject* o = slash == std::string_view::npos ? r.get() : r->Find(path.substr(slash + 1));
+    if (o && (includeHidden || o->activeInHierarchy())) return o;
+  }
+  return nullptr;
+}
+
+GameObject* World::Find(std::string_view nameOrPath) const {
+  return FindPath(nameOrPath, false);
 }
 
 GameObject* World::FindIncludingHidden(std::string_view nameOrPath) const {
-  if (nameOrPath.find('/') != std::string_view::npos) {
-    std::string_view path = nameOrPath;
-    if (path.front() == '/') path.remove_prefix(1);
-    size_t slash = path.find('/');
-    std::string_view first = path.substr(0, slash);
-    for (auto& r : roots_)
-      if (r->name == first && !r->isTemplate()) {
-        GameObject* o = slash == std::string_view::npos ? r.get() : r->Find(path.substr(slash + 1));
-        if (o) return o;
-      }
-    return nullptr;
-  }
-  GameObject* found = nullptr;
-  auto walk = [&](auto& self, GameObject& o) -> bool {
-    if (o.isTemplate()) return false;
-    if (o.name == nameOrPath) {
-      found = &o;
-      return true;
-    }
-    for (auto& c : o.children())
-      if (self(self, *c)) return true;
-    return false;
-  };
-  for (auto& r : roots_)
-    if (walk(walk, *r)) break;
-  return found;
+  return FindPath(nameOrPath, true);
 }
 
 GameObject* World::FindWithTag(std::string_view tag) const {
-  GameObject* found = nullptr;
-  auto walk = [&](auto& self, GameObject& o) -> bool {
-    if (!o.activeSelf() || o.isTemplate() || o.destroyPending()) return false;
-    if (o.tag == tag) {
-      found = &o;
-      return true;
-    }
-    for (auto& c : o.children())
-      if (self(self, *c)) return true;
-    return false;
-  };
-  for (auto& r : roots_)
-    if (walk(walk, *r)) break;
-  return found;
+  return FindFirst([tag](const GameObject& o) { return o.tag == tag; }, false);
 }
 
 void World::ForEachObject(const std::function<void(GameObject&)>& fn) const {

@@ -149,6 +149,9 @@ class World {
   bool BuildScene(const std::string& name, int index);
   std::unique_ptr<GameObject> DetachRoot(GameObject* o);
   void DeliverSceneLoaded();
+  GameObject* FindFirst(const std::function<bool(const GameObject&)>& match,
+                        bool includeHidden) const;
+  GameObject* FindPath(std::string_view nameOrPath, bool includeHidden) const;
   void RegisterTree(GameObject& o);  // components of a finished build join the frame loop
   GameObject* CloneTree(const GameObject& src, GameObject* parent, RemapTable& map);
 
