@@ -155,9 +155,17 @@ TEST_F(ScriptRun, ExpectationsHoldOrFailWithExitCodesAndOneLineEach) {
                 "expect shown #Pause false\n"
                 "expect position #Ball 2 -3\n"
                 "expect field #Lamp Blinker interval == 0.5\n"
-                "expect field @Blinker Blinker target == Lamp/Light\n"),
+                "expect field @Blinker Blinker target == Lamp/Light\n"
+                "call #Speaker AudioSource.Stop\n"
+                "expect field #Speaker AudioSource clip == click\n"),
             ScriptRunner::kAllHeld);
   EXPECT_TRUE(lines.empty());
+  // A text of digits compares with the digits as written, and only with them.
+  ASSERT_TRUE(game->Find("Speaker"));
+  game->Find("Speaker")->GetComponent<AudioSource>()->clip = "1234";
+  EXPECT_EQ(Run("expect field #Speaker AudioSource clip == 1234\n", false), ScriptRunner::kAllHeld);
+  EXPECT_EQ(Run("expect field #Speaker AudioSource clip == 1235\n", false),
+            ScriptRunner::kExpectFailed);
 
   EXPECT_EQ(Run("expect setting Level_Number == 4\n"
                 "expect shown #Ball false\n"

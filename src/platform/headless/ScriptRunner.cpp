@@ -50,6 +50,9 @@ bool JsonEqual(const json& a, const json& b) {
   if (a.is_number() && b.is_number()) return NearlyEqual(a.get<double>(), b.get<double>());
   if (a.is_boolean() && b.is_number_integer()) return int(a.get<bool>()) == b.get<int64_t>();
   if (a.is_number_integer() && b.is_boolean()) return JsonEqual(b, a);
+  // A text field holding digits ("1234", a machine's code) matches the word as written.
+  if (a.is_string() && (b.is_number() || b.is_boolean())) return a.get<std::string>() == b.dump();
+  if (b.is_string() && (a.is_number() || a.is_boolean())) return JsonEqual(b, a);
   if (a.is_array() && b.is_array()) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
