@@ -31,7 +31,13 @@ if(XVFB_RUN)
     COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x1024x24"
             $<TARGET_FILE:snackbox> --scene 90Showcase --frames 90 --no-ads
             --settings ${CMAKE_CURRENT_BINARY_DIR}/smoke-settings.json)
-  set_tests_properties(snackbox_window_smoke PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy" TIMEOUT 120)
+  set(SMOKE_ENV "SDL_AUDIODRIVER=dummy")
+  if(SNACKBOX_SANITIZE)
+    # The display libraries (X11, D-Bus, GL drivers loaded and unloaded at run time) keep a few
+    # allocations for the life of the process; memory errors are still fatal.
+    list(APPEND SMOKE_ENV "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1")
+  endif()
+  set_tests_properties(snackbox_window_smoke PROPERTIES ENVIRONMENT "${SMOKE_ENV}" TIMEOUT 120)
 endif()
 
 # Every automation script under tests/scripts/<group>/ must pass.

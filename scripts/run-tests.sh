@@ -15,7 +15,7 @@ export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-5G}"
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 
 cmake -S . -B build/tests -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSNACKBOX_SDL=ON -DSNACKBOX_BENCH=ON >/dev/null
-cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DSNACKBOX_SANITIZE=ON -DSNACKBOX_SDL=OFF \
+cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DSNACKBOX_SANITIZE=ON -DSNACKBOX_SDL=ON \
       -DSNACKBOX_BENCH=OFF >/dev/null
 cmake --build build/tests -j "$JOBS"
 cmake --build build/sanitize -j "$JOBS"
