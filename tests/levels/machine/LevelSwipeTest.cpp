@@ -258,6 +258,35 @@ TEST_F(LevelSwipeTest, SlidingFillsEachGoodOnceAndEmptiesTheStockFromTheEnd) {
   EXPECT_TRUE(ColliderOn(trays[1]));
 }
 
+// Reveal mode: a touch only switches the good's picture on; the stock is left as it is, so the
+// same entry is the one hidden each time.
+TEST_F(LevelSwipeTest, RevealModeOnlySwitchesGoodsOn) {
+  BuildOpen(8);
+  Vibration(1);
+  ls->OnlyActivate = true;
+  for (GameObject* g : goods[0]) {
+    g->SetActive(true);
+    g->GetComponent<SpriteRenderer>()->SetEnabled(false);
+  }
+  Slide({goods[0][0], goods[0][1]});
+
+  EXPECT_EQ(ls->taskCount, 2);
+  EXPECT_EQ(Played("place"), 2);
+  EXPECT_EQ(Pulses(), 0);
+  for (int i = 0; i < 2; ++i) {
+    auto* sprite = goods[0][i]->GetComponent<SpriteRenderer>();
+    EXPECT_TRUE(sprite->enabled());
+    EXPECT_NE(sprite->color, Color::White());
+    EXPECT_FALSE(ColliderOn(goods[0][i]));
+  }
+  EXPECT_FALSE(goods[0][2]->GetComponent<SpriteRenderer>()->enabled());
+  EXPECT_EQ(ls->hitCount, 0);
+  EXPECT_FALSE(stock[0][0]->activeSelf());
+  for (int i = 1; i < 4; ++i) EXPECT_TRUE(stock[0][i]->activeSelf()) << i;
+  EXPECT_EQ(ls->lunch[0].ItemsInGrid.size(), 4u);
+  EXPECT_EQ(ls->lunch[0].ItemsInsideTray.size(), 2u);
+}
+
 TEST_F(LevelSwipeTest, SwipeNeedsAHeldFingerAndALiveGame) {
   BuildOpen(8);
   GameObject& hintHost = Obj("HintHost", false);
