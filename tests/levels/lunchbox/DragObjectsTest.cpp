@@ -68,8 +68,10 @@ TEST(DragObjects, AWrongDropGlidesHomeAndDropsItsOrderAQuarterSecondLater) {
     EXPECT_NEAR(now, left * 5.0f / 6.0f, 1e-3f);
     left = now;
   }
+  // Six frames after the release so far; the lifted order holds until a quarter second.
+  p.L.g.Frames(8);
   EXPECT_EQ(p.sprite->sortingOrder, 40);
-  p.L.g.Seconds(0.2f);
+  p.L.g.Frames(2);
   EXPECT_EQ(p.sprite->sortingOrder, 3);
   p.L.g.Seconds(1.0f);
   EXPECT_NEAR(Distance(p.piece->position(), p.home), 0, 1e-3f);

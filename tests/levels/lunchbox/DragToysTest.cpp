@@ -86,6 +86,7 @@ TEST(DragToys, ReleasedElsewhereItTravelsBackAndOnlyThenCanBeTakenAgain) {
   const Vec3 onTheWay = t.toy->position();
   EXPECT_NEAR(Distance(onTheWay, home), total - 20.0f * 4 / 60, 0.02f);  // with the release frame
   Press(t.L.g, onTheWay);
+  EXPECT_FALSE(t.target->activeSelf());  // the press did not reach the toy
   MoveTo(t.L.g, {3, 3, 0});
   Release(t.L.g, {3, 3, 0});
   EXPECT_FALSE(t.target->activeSelf());
