@@ -60,8 +60,7 @@ void MainMenuController::Update() {
   if (!world().input.backPressed() || isback || Isprivacy) return;
   // The back key that closes the grown-ups' gate must not also open the exit dialog behind it.
   if (world().FindObjectOfType<ParentalGatePanel>()) return;
-  if (GameObject* p = ExitPanel.Get()) p->SetActive(true);
-  if (GameObject* b = BlackPanel.Get()) b->SetActive(true);
+  ShowDialog(kExitDialog);
   if (MenuTweening* t = MenuTweening::instance.Get()) {
     t->isExit = true;
     t->PanelFadeIn();
@@ -82,8 +81,12 @@ void MainMenuController::OnMainMenu(bool IsActive) {
 void MainMenuController::OnPrivacyPanel() {
   const int privacy = world().settings().GetInt(keys::Privacy);
   if (privacy != 0 && privacy != 1) return;
-  if (GameObject* p = PrivacyPanel.Get()) p->SetActive(privacy == 0);
-  if (GameObject* b = BlackPanel.Get()) b->SetActive(privacy == 0);
+  if (privacy == 0) {
+    ShowDialog(kPrivacyDialog);
+    return;
+  }
+  if (GameObject* p = PrivacyPanel.Get()) p->SetActive(false);
+  if (GameObject* b = BlackPanel.Get()) b->SetActive(false);
 }
 
 void MainMenuController::PlayBtn() {
@@ -148,16 +151,36 @@ Sequence MainMenuController::MinigamesAnimation() {
   }
 }
 
-Sequence MainMenuController::CloseDialog(Handle<GameObject> dialog) {
+Handle<GameObject>& MainMenuController::DialogPanel(Dialog which) {
+  switch (which) {
+    case kPrivacyDialog:
+      return PrivacyPanel;
+    case kRateUsDialog:
+      return RateUsPanel;
+    case kSettingsDialog:
+      return SettingsPanel;
+    default:
+      return ExitPanel;
+  }
+}
+
+void MainMenuController::ShowDialog(Dialog which) {
+  ++shown_[which];
+  if (GameObject* d = DialogPanel(which).Get()) d->SetActive(true);
+  if (GameObject* b = BlackPanel.Get()) b->SetActive(true);
+}
+
+Sequence MainMenuController::CloseDialog(Dialog which) {
+  const int shownBefore = shown_[which];
   if (GameObject* b = BlackPanel.Get()) b->SetActive(false);
   co_await WaitSeconds{kDialogCloseWait};
-  if (GameObject* d = dialog.Get()) d->SetActive(false);
+  if (shown_[which] != shownBefore) co_return;
+  if (GameObject* d = DialogPanel(which).Get()) d->SetActive(false);
 }
 
 void MainMenuController::mainToPrivacyNext() {
   buttonClick();
-  if (GameObject* p = PrivacyPanel.Get()) p->SetActive(true);
-  if (GameObject* b = BlackPanel.Get()) b->SetActive(true);
+  ShowDialog(kPrivacyDialog);
   Isprivacy = true;
   OnMainMenu(false);
 }
@@ -167,7 +190,7 @@ void MainMenuController::PolicyAccept() {
   Isprivacy = false;
   buttonClick();
   OnMainMenu(true);
-  StartCoroutine(CloseDialog(PrivacyPanel));
+  StartCoroutine(CloseDialog(kPrivacyDialog));
 }
 
 void MainMenuController::OpenPrivacyUrl() {
@@ -184,7 +207,7 @@ void MainMenuController::PrivacyToMainBack() {
   buttonClick();
   Isprivacy = false;
   OnMainMenu(true);
-  StartCoroutine(CloseDialog(PrivacyPanel));
+  StartCoroutine(CloseDialog(kPrivacyDialog));
 }
 
 void MainMenuController::PolicyDecline() {
@@ -195,27 +218,27 @@ void MainMenuController::PolicyDecline() {
 
 void MainMenuController::OnRateUsClicked() {
   buttonClick();
-  if (GameObject* p = RateUsPanel.Get()) p->SetActive(true);
-  if (GameObject* b = BlackPanel.Get()) b->SetActive(true);
+  ShowDialog(kRateUsDialog);
 }
 
 void MainMenuController::RateUs() {
   buttonClick();
   OnMainMenu(true);
   if (IApp* app = world().services.app) app->OpenURL(CurrentAppConfig().StoreUrl(app->PackageId()));
-  StartCoroutine(CloseDialog(RateUsPanel));
+  StartCoroutine(CloseDialog(kRateUsDialog));
 }
 
 void MainMenuController::RateUs_No() {
   OnMainMenu(true);
   Isprivacy = false;
   buttonClick();
-  StartCoroutine(CloseDialog(RateUsPanel));
+  StartCoroutine(CloseDialog(kRateUsDialog));
 }
 
 void MainMenuController::MainToSettings() {
   if (world().settings().GetInt(keys::Sound) == 1) buttonClick();
   if (SoundsManager* sm = SoundsManager::instance.Get()) {
+    ++shown_[kSettingsDialog];
     if (GameObject* b = BlackPanel.Get()) b->SetActive(true);
     sm->SettingsPanel();
   }
@@ -225,13 +248,12 @@ void MainMenuController::Settongs_ok() {
   OnMainMenu(true);
   Isprivacy = false;
   buttonClick();
-  StartCoroutine(CloseDialog(SettingsPanel));
+  StartCoroutine(CloseDialog(kSettingsDialog));
 }
 
 void MainMenuController::OnExit() {
   if (!isback && !Isprivacy) {
-    if (GameObject* p = ExitPanel.Get()) p->SetActive(true);
-    if (GameObject* b = BlackPanel.Get()) b->SetActive(true);
+    ShowDialog(kExitDialog);
     OnMainMenu(false);
     isback = true;
   }
@@ -241,14 +263,14 @@ void MainMenuController::OnExit() {
 void MainMenuController::ExitYes() {
   buttonClick();
   if (IApp* app = world().services.app) app->Quit();
-  StartCoroutine(CloseDialog(ExitPanel));
+  StartCoroutine(CloseDialog(kExitDialog));
 }
 
 void MainMenuController::ExitNo() {
   isback = false;
   buttonClick();
   OnMainMenu(true);
-  StartCoroutine(CloseDialog(ExitPanel));
+  StartCoroutine(CloseDialog(kExitDialog));
 }
 
 void MainMenuController::LoadingScreen(std::string SceneName, float TimeToLoad) {

@@ -67,12 +67,20 @@ class MainMenuController : public Component {
   void SetLoadingText();
 
  private:
+  enum Dialog { kPrivacyDialog, kRateUsDialog, kSettingsDialog, kExitDialog, kDialogCount };
   Sequence MinigamesAnimation();
-  Sequence CloseDialog(Handle<GameObject> dialog);
+  // Shows a dialog over the dark panel.
+  void ShowDialog(Dialog which);
+  Sequence CloseDialog(Dialog which);
+  Handle<GameObject>& DialogPanel(Dialog which);
   // Leaves for a scene; when the scene cannot be loaded the menu comes back.
   void Leave(std::string scene, float timeToLoad);
   Sequence ComeBackIfStillHere(float after);
   void PlayPop();
+
+  // How often each dialog was shown: a close still waiting when its dialog opens again leaves
+  // it up, instead of hiding it behind a child who pressed quickly.
+  int shown_[kDialogCount] = {};
 };
 
 }  // namespace sb

@@ -333,5 +333,25 @@ TEST_F(MainMenu, RateUsGoesThroughTheGrownUpsGate) {
   EXPECT_EQ(g.svc.recorder.Count("app.openurl", AppConfig{}.StoreUrl(g.svc.app.packageId)), 1);
 }
 
+// The back key pressed again just after "no" reopens the exit dialog while its closing is
+// still under way: it must stay up, or the child is left behind a dark panel with every key
+// blocked.
+TEST_F(MainMenu, ExitDialogReopenedWhileClosingStaysOpen) {
+  Open();
+  Back();
+  g.Seconds(1.5f);
+  Tap(std::string(kExit) + "/NoButton");
+  g.Seconds(0.2f);
+  Back();
+  g.Seconds(1.5f);
+  EXPECT_TRUE(Shown(kExit));
+  EXPECT_TRUE(Shown(kBlack));
+  EXPECT_TRUE(menu().isback);
+  Tap(std::string(kExit) + "/NoButton");
+  g.Seconds(0.6f);
+  EXPECT_FALSE(Shown(kExit));
+  EXPECT_FALSE(Shown(kBlack));
+}
+
 }  // namespace
 }  // namespace sb
