@@ -161,6 +161,37 @@ TEST_F(QuestionPanelsTest, WrongAnswerCrossesLocksAndFailsASecondLater) {
   EXPECT_EQ(gm->gameStatus, GameStatus::GameOver);
 }
 
+TEST_F(QuestionPanelsTest, ShadowAndNextNumberWrongAnswersAlsoLockAndFail) {
+  for (const std::string name : {"ShadowPuzzle", "WhatComesNext"}) {
+    SCOPED_TRACE(name);
+    options.clear();
+    gm->gameStatus = GameStatus::GamePlaying;
+    hud->SetActive(true);
+    GameObject* cross = nullptr;
+    GameObject* shownHud = hud;
+    if (name == "ShadowPuzzle") {
+      auto& q = Panel<ShadowPuzzle>(true);
+      q.Option2Cross = cross = &Mark("Cross2");
+      q.Hud = shownHud = &Obj("OwnHud", true);
+      q.Option2Clicked();
+    } else {
+      auto& q = Panel<WhatComesNext>(true);
+      q.Option4Cross = cross = &Mark("Cross4");
+      q.Option4Clicked();
+    }
+    EXPECT_TRUE(Locked());
+    EXPECT_FALSE(shownHud->activeSelf());
+    EXPECT_EQ(Played("wrong"), 1);
+    game.Seconds(0.95f);
+    EXPECT_EQ(gm->gameStatus, GameStatus::GamePlaying);
+    game.Seconds(0.1f);
+    EXPECT_NEAR(ScaleOf(*cross), 1, 1e-3);
+    EXPECT_EQ(gm->gameStatus, GameStatus::GameOver);
+    game.svc.recorder.Clear();
+    panel->SetActive(false);
+  }
+}
+
 TEST_F(QuestionPanelsTest, ShadowPuzzleUsesItsOwnHudAndKeypad) {
   auto& q = Panel<ShadowPuzzle>(true);
   q.Option3Tick = &Mark("Tick");
