@@ -66,6 +66,9 @@ void gameManager::Awake() {
     world().log().Warning("Stored level " + std::to_string(LevelNumber) +
                           " is not in the level list; playing level " + std::to_string(fixed));
     LevelNumber = fixed;
+    // Store the level actually played, so that winning it moves on to the next one instead of
+    // counting up from the broken number (a child would replay the same level again and again).
+    if (!editor) s.SetInt(keys::Level_Number, fixed + 1);
   }
 
   isPuzzleMG = LevelNumber == 3;

@@ -122,7 +122,7 @@ TEST_F(Completion, CorruptedCountersNeitherOverflowNorStopTheLevel) {
   gm().OnLevelComplete();
   g.Seconds(1);
   EXPECT_EQ(Stored("Level_Completed"), INT32_MAX);
-  EXPECT_EQ(Stored("Level_Number"), -4);
+  EXPECT_EQ(Stored("Level_Number"), 2);  // the next visit plays the level after the one won
   EXPECT_EQ(Stored("levels_0_1"), 1);
   EXPECT_TRUE(Shown(kDialogs[1]));
 }

@@ -87,6 +87,7 @@ TEST_F(LevelChoice, StoredNumberOutsideTheLevelsPlaysTheNearestLevel) {
     game.Frames(2);
     gameManager& m = *gameManager::instance.Get();
     EXPECT_EQ(m.LevelNumber, index) << stored;
+    EXPECT_EQ(game.svc.settings.GetInt("Level_Number"), index + 1) << stored;
     EXPECT_EQ(m.gameStatus, GameStatus::GamePlaying);
     EXPECT_TRUE(game.Find("Levels")->GetChild(static_cast<size_t>(index))->activeSelf());
   }
