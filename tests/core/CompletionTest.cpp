@@ -13,16 +13,22 @@ constexpr float kOffTop = 2360;
 
 class Completion : public GameplayTest {
  protected:
-  // Completes the level and records the panel's height every frame for `seconds`; checks that it
-  // follows `ease` over `duration`, starting 0.25 s after the completion (give or take two frames).
-  void ExpectPanelTween(const std::string& panel, Ease ease, float duration, float seconds) {
+  // Completes (or fails) the level and records the panel's height every frame for `seconds`;
+  // checks that it follows `ease` over `duration`, starting 0.25 s after a completion or at once
+  // after a failure (give or take two frames).
+  void ExpectPanelTween(const std::string& panel, Ease ease, float duration, float seconds,
+                        bool fail = false) {
     RectTransform* r = g.Find(panel)->GetComponent<RectTransform>();
     ASSERT_FLOAT_EQ(r->anchoredPosition().y, kOffTop) << panel;
     double t0 = g.w().time.time();
-    gm().OnLevelComplete();
+    if (fail)
+      gm().OnLevelFail();
+    else
+      gm().OnLevelComplete();
+    float delay = fail ? 0 : 0.25f;
     for (int i = 0; i < static_cast<int>(seconds / kDt); ++i) {
       g.Frames(1);
-      float t = static_cast<float>(g.w().time.time() - t0) - 0.25f;
+      float t = static_cast<float>(g.w().time.time() - t0) - delay;
       float y = r->anchoredPosition().y;
       bool fits = false;
       for (float e = t - 2 * kDt; e <= t + 2 * kDt && !fits; e += kDt / 8) {
@@ -172,7 +178,19 @@ TEST_F(Completion, FailureAfterCompletionDoesNothing) {
   EXPECT_EQ(Count("haptics.vibrate"), 0);
 }
 
-using Failure = GameplayTest;
+using Failure = Completion;
+
+TEST_F(Failure, FailCardBouncesInOverOneSecond) {
+  OpenAt(5);
+  ExpectPanelTween("PopUpCanvas/Dialogs/FailDialog/Panel", Ease::OutBounce, 1, 1.2f, true);
+}
+
+TEST_F(Failure, TimeOverCardBouncesInOverOneSecond) {
+  OpenAt(5);
+  gm().IsTimeOver = true;
+  ExpectPanelTween("PopUpCanvas/Dialogs/TimeOverDialog/Panel", Ease::OutBounce, 1, 1.2f, true);
+  EXPECT_FLOAT_EQ(Anchored("PopUpCanvas/Dialogs/FailDialog/Panel").y, kOffTop);
+}
 
 TEST_F(Failure, FailedLevelShowsTheFailDialogOnce) {
   OpenAt(5);

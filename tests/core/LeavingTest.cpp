@@ -61,10 +61,17 @@ TEST_F(Leaving, RetryAfterFailureLeavesTheProgressAlone) {
   OpenAt(5);
   gm().OnLevelFail();
   g.Seconds(2);
+  Back();  // on a result dialog only the flag is set
+  ASSERT_TRUE(gameManager::gamePaused);
   Press("PopUpCanvas/Dialogs/FailDialog/Panel/Buttons/Retry");
+  EXPECT_FALSE(gameManager::gamePaused);
   EXPECT_EQ(Stored("Level_Number"), 5);
   EXPECT_EQ(Stored("levels_0_4"), 0);
-  ExpectLoadAfterSevenSeconds("04Gameplay");
+  int interstitials = Count("ads.interstitial");
+  g.Seconds(0.3f);
+  EXPECT_FLOAT_EQ(Anchored(kFailPanel).x, -1260);  // the transition slides it away
+  ExpectLoadAfterSevenSeconds("04Gameplay", 0.3f);
+  EXPECT_EQ(Count("ads.interstitial"), interstitials);
   g.Frames(1);
   EXPECT_EQ(gm().LevelNumber, 4);
   EXPECT_EQ(gm().gameStatus, GameStatus::GamePlaying);
