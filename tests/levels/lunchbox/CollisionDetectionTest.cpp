@@ -28,6 +28,19 @@ Vec3 Scale(const GameObject& o) {
   return o.localScale();
 }
 
+// Steps `frames` frames and tells whether the scale grew again on the way down: the settle
+// bounces instead of easing straight to its end.
+bool SettlesWithABounce(HeadlessGame& g, const GameObject& o, int frames) {
+  bool rebound = false;
+  float last = o.localScale().x;
+  for (int i = 0; i < frames; ++i) {
+    g.Frames(1);
+    rebound = rebound || o.localScale().x > last + 1e-4f;
+    last = o.localScale().x;
+  }
+  return rebound;
+}
+
 TEST(CollisionDetection, TakesAPieceTheMomentItTouchesItsSlotWhileStillHeld) {
   MiniLevel L;
   L.level->DonutsToPlace = 2;
@@ -53,7 +66,7 @@ TEST(CollisionDetection, TakesAPieceTheMomentItTouchesItsSlotWhileStillHeld) {
   EXPECT_EQ(L.g.svc.recorder.Count("audio.play", "place"), 1);
   L.g.Seconds(0.3f);
   EXPECT_NEAR(Scale(slot).x, 1.3f, 0.02f);
-  L.g.Seconds(0.3f);
+  EXPECT_TRUE(SettlesWithABounce(L.g, slot, 18));
   EXPECT_NEAR(Scale(slot).y, 1.0f, 1e-3f);
   Release(L.g, slot.position());
   EXPECT_EQ(L.level->taskIndex, 0);  // one donut is still to place
@@ -245,7 +258,7 @@ TEST(CollisionDetection, TheLidClosesTheBoxAndShowsTheStickers) {
   EXPECT_FALSE(L.tick->activeSelf());
   L.g.Seconds(0.3f);
   EXPECT_NEAR(lidSlot.localScale().x, 1.3f, 0.02f);
-  L.g.Seconds(0.3f);
+  EXPECT_TRUE(SettlesWithABounce(L.g, lidSlot, 18));
   EXPECT_NEAR(lidSlot.localScale().x, 1.0f, 1e-3f);
   Release(L.g, lidSlot.position());
 }
