@@ -88,11 +88,12 @@ TEST_F(Countdown, PausedClockDoesNotCount) {
   EXPECT_EQ(gm().gameStatus, GameStatus::Pause);
 }
 
-TEST_F(Countdown, SceneAuthorsTheTwoTimedLevels) {
+// Only level 6 races the clock: the tutorial (level 0) lets a first-time player take their time.
+TEST_F(Countdown, SceneTimesLevelSixButNotTheTutorial) {
   Open();
   for (size_t i = 0; i < gm().AllLevelsData.size(); ++i) {
     const LevelsData& d = gm().AllLevelsData[i];
-    EXPECT_EQ(d.IfLevelConsistTime, i == 0 || i == 6) << i;
+    EXPECT_EQ(d.IfLevelConsistTime, i == 6) << i;
     if (d.IfLevelConsistTime) {
       EXPECT_GT(d.LevelsTime, 30) << i;
     }
