@@ -347,6 +347,8 @@ TEST_F(MainMenu, ExitDialogReopenedWhileClosingStaysOpen) {
   EXPECT_TRUE(Shown(kExit));
   EXPECT_TRUE(Shown(kBlack));
   EXPECT_TRUE(menu().isback);
+  EXPECT_NEAR(g.Find(kExit)->GetComponent<CanvasGroup>()->alpha, 1, 1e-3);
+  EXPECT_NEAR(g.Find(kExit)->localPosition().y, 0, 1e-3);
   Tap(std::string(kExit) + "/NoButton");
   g.Seconds(0.6f);
   EXPECT_FALSE(Shown(kExit));
