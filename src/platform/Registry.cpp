@@ -1,6 +1,7 @@
 #include "platform/Registry.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "platform/World.h"
@@ -359,41 +360,42 @@ bool ArgTo(const Arg& a, bool& out) {
   return true;
 }
 
-bool ArgTo(const Arg& a, int& out) {
-  if (auto* i = std::get_if<int>(&a))
-    out = *i;
-  else if (auto* f = std::get_if<float>(&a)) {
-    if (std::floor(*f) != *f) return false;
-    out = static_cast<int>(*f);
-  } else if (auto* s = std::get_if<std::string>(&a)) {
-    try {
-      size_t used = 0;
-      out = std::stoi(*s, &used);
-      if (used != s->size()) return false;
-    } catch (...) {
-      return false;
-    }
-  } else
-    return false;
+// A whole string as one number: "12" yes, "12x", "" or out of range no.
+template <class T>
+static bool ParseWhole(const std::string& s, T& out) {
+  T v{};
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (ec != std::errc() || end != s.data() + s.size()) return false;
+  out = v;
   return true;
 }
 
+bool ArgTo(const Arg& a, int& out) {
+  if (auto* i = std::get_if<int>(&a)) {
+    out = *i;
+    return true;
+  }
+  if (auto* f = std::get_if<float>(&a)) {
+    // Whole numbers within range only: anything else would not be the number written.
+    if (std::floor(*f) != *f || *f < -2147483648.0f || *f >= 2147483648.0f) return false;
+    out = static_cast<int>(*f);
+    return true;
+  }
+  if (auto* s = std::get_if<std::string>(&a)) return ParseWhole(*s, out);
+  return false;
+}
+
 bool ArgTo(const Arg& a, float& out) {
-  if (auto* f = std::get_if<float>(&a))
+  if (auto* f = std::get_if<float>(&a)) {
     out = *f;
-  else if (auto* i = std::get_if<int>(&a))
+    return true;
+  }
+  if (auto* i = std::get_if<int>(&a)) {
     out = static_cast<float>(*i);
-  else if (auto* s = std::get_if<std::string>(&a)) {
-    try {
-      size_t used = 0;
-      out = std::stof(*s, &used);
-      if (used != s->size()) return false;
-    } catch (...) {
-      return false;
-    }
-  } else
-    return false;
-  return true;
+    return true;
+  }
+  if (auto* s = std::get_if<std::string>(&a)) return ParseWhole(*s, out);
+  return false;
 }
 
 bool ArgTo(const Arg& a, std::string& out) {

@@ -199,8 +199,14 @@ TEST_F(Pointer, NamedMessagesReachEveryComponentWithTheHandler) {
   EXPECT_EQ(c.last, 12);
   EXPECT_FALSE(w().SendMessage(o, "Nope"));
   EXPECT_TRUE(svc.log.Contains("has no receiver"));
-  EXPECT_TRUE(w().SendMessage(o, "OnNumber", {Arg{std::string("x")}}));
-  EXPECT_EQ(c.last, 12) << "a bad argument calls nothing";
+  // Arguments that are not the whole number asked for call nothing.
+  for (Arg bad : {Arg{std::string("x")}, Arg{std::string("12x")}, Arg{std::string("")},
+                  Arg{std::string("99999999999")}, Arg{2.5f}, Arg{1e30f}}) {
+    EXPECT_TRUE(w().SendMessage(o, "OnNumber", {bad}));
+    EXPECT_EQ(c.last, 12);
+  }
+  EXPECT_TRUE(w().SendMessage(o, "OnNumber", {Arg{3.0f}}));
+  EXPECT_EQ(c.last, 3);
 }
 
 }  // namespace
