@@ -115,34 +115,30 @@ static void RemapFields(GameObject& o, const RemapTable& map) {
 
 GameObject* World::Instantiate(const GameObject& original, GameObject* parent,
                                bool worldPositionStays) {
-  RemapTable map;
-  bool wasLoading = loading_;
-  loading_ = true;
-  GameObject* copy = CloneTree(original, parent, map);
-  loading_ = wasLoading;
-  copy->template_ = false;
-  if (worldPositionStays && parent) {
-    copy->SetPosition(original.position());
-  }
-  RemapFields(*copy, map);
-  if (!loading_ && !InTemplateTree(copy)) {
-    RegisterTree(*copy);
-    if (copy->activeInHierarchy()) copy->Activate();
-  }
-  return copy;
+  return CopyTree(original, parent, [&](GameObject& copy) {
+    if (worldPositionStays && parent) copy.SetPosition(original.position());
+  });
 }
 
 GameObject* World::Instantiate(const GameObject& original, Vec3 position, Vec3 euler,
                                GameObject* parent) {
+  return CopyTree(original, parent, [&](GameObject& copy) {
+    copy.SetPosition(position);
+    copy.SetEulerAngles(euler);
+  });
+}
+
+GameObject* World::CopyTree(const GameObject& original, GameObject* parent,
+                            const std::function<void(GameObject&)>& place) {
   RemapTable map;
   bool wasLoading = loading_;
   loading_ = true;
   GameObject* copy = CloneTree(original, parent, map);
   loading_ = wasLoading;
   copy->template_ = false;
-  copy->SetPosition(position);
-  copy->SetEulerAngles(euler);
+  place(*copy);
   RemapFields(*copy, map);
+  // Placed and re-pointed before its first Awake, so that Awake sees the copy as it will be.
   if (!loading_ && !InTemplateTree(copy)) {
     RegisterTree(*copy);
     if (copy->activeInHierarchy()) copy->Activate();

@@ -154,6 +154,8 @@ class World {
   GameObject* FindPath(std::string_view nameOrPath, bool includeHidden) const;
   void RegisterTree(GameObject& o);  // components of a finished build join the frame loop
   GameObject* CloneTree(const GameObject& src, GameObject* parent, RemapTable& map);
+  GameObject* CopyTree(const GameObject& original, GameObject* parent,
+                       const std::function<void(GameObject&)>& place);
 
   bool loading_ = false;  // building objects: no Awake until the build is complete
 

@@ -18,14 +18,9 @@ class CodeTasksTest : public MachineTestWorld {
 
   void SetUp() override {
     MachineTestWorld::SetUp();
-    GameObject& level = Obj("Level", false);
-    auto& ls = level.AddComponent<LevelSwipe>();
-    keypad = &Obj("Keypad", false, &level);
-    keypadHint = &Obj("KeypadHint", false, &level);
-    ls.MachineKeypad = keypad;
-    ls.KeypadIndication = keypadHint;
-    level.SetActive(true);
-    keypadHint->SetActive(false);
+    auto level = LevelWithKeypad();
+    keypad = level.keypad;
+    keypadHint = level.hint;
   }
   GameObject& Shrunk(const std::string& name, GameObject* parent) {
     GameObject& o = Obj(name, true, parent);

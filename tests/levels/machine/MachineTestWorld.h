@@ -9,6 +9,7 @@
 #include "core/SoundsManager.h"
 #include "core/gameManager.h"
 #include "game/GameTypes.h"
+#include "levels/machine/LevelSwipe.h"
 #include "platform/Audio.h"
 #include "platform/Physics2D.h"
 #include "platform/Sprite.h"
@@ -66,6 +67,23 @@ class MachineTestWorld : public ::testing::Test {
     o.AddComponent<SpriteRenderer>().sprite = "shape:circle";
     o.AddComponent<BoxCollider2D>();
     return o;
+  }
+
+  // A playing level whose keypad and keypad hint a code task hands over to (both start hidden).
+  struct KeypadLevel {
+    GameObject* keypad;
+    GameObject* hint;
+  };
+  KeypadLevel LevelWithKeypad() {
+    GameObject& level = Obj("Level", false);
+    auto& ls = level.AddComponent<LevelSwipe>();
+    GameObject* keypad = &Obj("Keypad", false, &level);
+    GameObject* hint = &Obj("KeypadHint", false, &level);
+    ls.MachineKeypad = keypad;
+    ls.KeypadIndication = hint;
+    level.SetActive(true);
+    hint->SetActive(false);
+    return {keypad, hint};
   }
 
   int Played(const std::string& clip) const { return game.svc.recorder.Count("audio.play", clip); }
