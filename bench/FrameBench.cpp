@@ -8,11 +8,11 @@
 #include <new>
 #include <vector>
 
-#include "platform/ExampleComponents.h"
-#include "platform/Physics2D.h"
-#include "platform/Sprite.h"
-#include "platform/World.h"
+#include "platform/examples/ExampleComponents.h"
 #include "platform/headless/HeadlessServices.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/render/Sprite.h"
+#include "platform/scene/World.h"
 
 // Counts heap allocations, to show that a steady frame makes none. (g++ cannot see that the
 // replaced new and delete below are a matching pair.)

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/AssetDir.h"
+#include "platform/services/AssetDir.h"
 
 namespace sb {
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/Log.h"
+#include "platform/services/Log.h"
 
 namespace sb {
 

@@ -10,13 +10,13 @@
 
 #include "app/AppSupport.h"
 #include "game/GameTypes.h"
-#include "platform/AppConfig.h"
-#include "platform/FileSettings.h"
-#include "platform/SceneCatalogue.h"
 #include "platform/headless/HeadlessGame.h"
 #include "platform/headless/ScriptParser.h"
 #include "platform/headless/ScriptRunner.h"
+#include "platform/scene/SceneCatalogue.h"
 #include "platform/sdl/Offscreen.h"
+#include "platform/services/AppConfig.h"
+#include "platform/services/FileSettings.h"
 
 namespace sb {
 

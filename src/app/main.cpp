@@ -14,12 +14,9 @@
 #include "app/HeadlessRun.h"
 #include "app/Options.h"
 #include "game/GameTypes.h"
-#include "platform/AppConfig.h"
-#include "platform/FileSettings.h"
-#include "platform/ParentalGate.h"
-#include "platform/SceneCatalogue.h"
-#include "platform/SceneLoader.h"
-#include "platform/World.h"
+#include "platform/data/SceneLoader.h"
+#include "platform/scene/SceneCatalogue.h"
+#include "platform/scene/World.h"
 #include "platform/sdl/AdPlaceholder.h"
 #include "platform/sdl/ArtCache.h"
 #include "platform/sdl/SceneRenderer.h"
@@ -27,6 +24,9 @@
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlHaptics.h"
 #include "platform/sdl/SdlInput.h"
+#include "platform/services/AppConfig.h"
+#include "platform/services/FileSettings.h"
+#include "platform/ui/ParentalGate.h"
 
 namespace sb {
 namespace {

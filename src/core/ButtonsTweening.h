@@ -3,9 +3,9 @@
 // pops the dialog's buttons in one after another.
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Handle.h"
-#include "platform/Sequence.h"
+#include "platform/object/Component.h"
+#include "platform/object/Handle.h"
+#include "platform/object/Sequence.h"
 
 namespace sb {
 

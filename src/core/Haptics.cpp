@@ -1,7 +1,7 @@
 #include "core/Haptics.h"
 
 #include "core/SettingsKeys.h"
-#include "platform/World.h"
+#include "platform/scene/World.h"
 
 namespace sb {
 

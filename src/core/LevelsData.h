@@ -1,7 +1,7 @@
 #pragma once
 // One level of the main sequence, as the gameplay scene lists them in level-index order.
-#include "platform/GameObject.h"
-#include "platform/Handle.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Handle.h"
 
 namespace sb {
 

@@ -2,8 +2,8 @@
 
 #include "core/PopUpsTweening.h"
 #include "core/gameManager.h"
-#include "platform/Tween.h"
-#include "platform/World.h"
+#include "platform/anim/Tween.h"
+#include "platform/scene/World.h"
 
 namespace sb {
 

@@ -1,9 +1,9 @@
 #pragma once
 // Registry of the gameplay scene's result, pause and loading panels, so the level controller
 // can slide them by name.
-#include "platform/Component.h"
-#include "platform/Handle.h"
-#include "platform/UI.h"
+#include "platform/object/Component.h"
+#include "platform/object/Handle.h"
+#include "platform/ui/UI.h"
 
 namespace sb {
 

@@ -10,7 +10,7 @@
 #include "core/SoundsManager.h"
 #include "core/TimeCount.h"
 #include "core/gameManager.h"
-#include "platform/Registry.h"
+#include "platform/data/Registry.h"
 
 namespace sb {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/GameObject.h"
-#include "platform/World.h"
+#include "platform/object/GameObject.h"
+#include "platform/scene/World.h"
 
 namespace sb {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The sunburst behind a completion dialog: turns slowly for as long as it is shown.
-#include "platform/Component.h"
+#include "platform/object/Component.h"
 
 namespace sb {
 

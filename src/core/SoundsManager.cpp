@@ -1,7 +1,7 @@
 #include "core/SoundsManager.h"
 
 #include "core/SettingsKeys.h"
-#include "platform/World.h"
+#include "platform/scene/World.h"
 #include "shell/MainMenuController.h"
 
 namespace sb {

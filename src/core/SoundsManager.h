@@ -3,10 +3,10 @@
 // picks the music for the scene, applies the stored music / sound / vibration choices and owns
 // the settings panel with its three switches.
 #include "core/SoundsLocation.h"
-#include "platform/Audio.h"
-#include "platform/Component.h"
-#include "platform/Handle.h"
-#include "platform/UI.h"
+#include "platform/audio/Audio.h"
+#include "platform/object/Component.h"
+#include "platform/object/Handle.h"
+#include "platform/ui/UI.h"
 
 namespace sb {
 

@@ -5,8 +5,8 @@
 #include <cstdio>
 
 #include "core/LoadingTransition.h"
-#include "platform/UI.h"
-#include "platform/World.h"
+#include "platform/scene/World.h"
+#include "platform/ui/UI.h"
 
 namespace sb {
 

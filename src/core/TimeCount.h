@@ -1,7 +1,7 @@
 #pragma once
 // Counts down to the periodic interstitial of the gameplay scene, with a short notice before it.
-#include "platform/Component.h"
-#include "platform/Handle.h"
+#include "platform/object/Component.h"
+#include "platform/object/Handle.h"
 
 namespace sb {
 

@@ -9,7 +9,7 @@
 #include "core/SettingsKeys.h"
 #include "core/SoundsManager.h"
 #include "core/Utf8.h"
-#include "platform/World.h"
+#include "platform/scene/World.h"
 
 namespace sb {
 

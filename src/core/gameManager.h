@@ -7,12 +7,12 @@
 
 #include "core/GameStatus.h"
 #include "core/LevelsData.h"
-#include "platform/Audio.h"
-#include "platform/Component.h"
-#include "platform/Effects.h"
-#include "platform/Handle.h"
-#include "platform/Sequence.h"
-#include "platform/UI.h"
+#include "platform/audio/Audio.h"
+#include "platform/object/Component.h"
+#include "platform/object/Handle.h"
+#include "platform/object/Sequence.h"
+#include "platform/render/Effects.h"
+#include "platform/ui/UI.h"
 
 namespace sb {
 

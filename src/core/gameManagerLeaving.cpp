@@ -7,8 +7,8 @@
 #include "minigames/CatchItemsManager.h"
 #include "minigames/FindObjectsManager.h"
 #include "minigames/PuzzleManager.h"
-#include "platform/Tween.h"
-#include "platform/World.h"
+#include "platform/anim/Tween.h"
+#include "platform/scene/World.h"
 
 namespace sb {
 

@@ -10,8 +10,8 @@
 #include "core/SoundsManager.h"
 #include "core/TimeCount.h"
 #include "core/gameManager.h"
-#include "platform/Tween.h"
-#include "platform/World.h"
+#include "platform/anim/Tween.h"
+#include "platform/scene/World.h"
 
 namespace sb {
 

@@ -3,9 +3,9 @@
 // world-space objects can act as buttons.
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/Handle.h"
-#include "platform/Sequence.h"
+#include "platform/object/Component.h"
+#include "platform/object/Handle.h"
+#include "platform/object/Sequence.h"
 
 namespace sb {
 

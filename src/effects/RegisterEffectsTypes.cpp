@@ -1,5 +1,5 @@
 #include "effects/MyButton.h"
-#include "platform/Registry.h"
+#include "platform/data/Registry.h"
 
 namespace sb {
 

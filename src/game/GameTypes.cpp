@@ -1,6 +1,6 @@
 #include "game/GameTypes.h"
 
-#include "platform/Registry.h"
+#include "platform/data/Registry.h"
 
 namespace sb {
 

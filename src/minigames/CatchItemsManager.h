@@ -1,7 +1,7 @@
 #pragma once
 // The mini-game's controller. isLandedFromGP tells it the player came from the gameplay scene
 // (set just before the gameplay scene loads it; cleared by the main menu).
-#include "platform/Component.h"
+#include "platform/object/Component.h"
 
 namespace sb {
 

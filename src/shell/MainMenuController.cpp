@@ -6,12 +6,12 @@
 #include "minigames/CatchItemsManager.h"
 #include "minigames/FindObjectsManager.h"
 #include "minigames/PuzzleManager.h"
-#include "platform/AppConfig.h"
-#include "platform/GameObject.h"
-#include "platform/ParentalGate.h"
-#include "platform/Sprite.h"
-#include "platform/Tween.h"
-#include "platform/World.h"
+#include "platform/anim/Tween.h"
+#include "platform/object/GameObject.h"
+#include "platform/render/Sprite.h"
+#include "platform/scene/World.h"
+#include "platform/services/AppConfig.h"
+#include "platform/ui/ParentalGate.h"
 #include "shell/MenuTweening.h"
 
 namespace sb {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Handle.h"
-#include "platform/Sequence.h"
-#include "platform/UI.h"
+#include "platform/object/Component.h"
+#include "platform/object/Handle.h"
+#include "platform/object/Sequence.h"
+#include "platform/ui/UI.h"
 
 namespace sb {
 

@@ -3,10 +3,10 @@
 // fades in, its buttons pop in one after another, and it sinks and fades out again.
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Handle.h"
-#include "platform/Sequence.h"
-#include "platform/UI.h"
+#include "platform/object/Component.h"
+#include "platform/object/Handle.h"
+#include "platform/object/Sequence.h"
+#include "platform/ui/UI.h"
 
 namespace sb {
 

@@ -1,7 +1,7 @@
 #include "shell/RegisterShellTypes.h"
 
-#include "platform/ParentalGate.h"
-#include "platform/Registry.h"
+#include "platform/data/Registry.h"
+#include "platform/ui/ParentalGate.h"
 #include "shell/MainMenuController.h"
 #include "shell/MenuTweening.h"
 #include "shell/Splash.h"

@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "game/GameTypes.h"
-#include "platform/AssetDir.h"
-#include "platform/SceneLoader.h"
+#include "platform/data/SceneLoader.h"
+#include "platform/services/AssetDir.h"
 
 int main(int argc, char** argv) {
   sb::RegisterGameTypes();

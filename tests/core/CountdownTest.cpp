@@ -2,7 +2,7 @@
 
 #include "GameplayFixture.h"
 #include "core/ButtonsTweening.h"
-#include "platform/Effects.h"
+#include "platform/render/Effects.h"
 
 namespace sb::test {
 namespace {

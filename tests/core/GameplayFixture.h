@@ -14,8 +14,8 @@
 #include "minigames/CatchItemsManager.h"
 #include "minigames/FindObjectsManager.h"
 #include "minigames/PuzzleManager.h"
-#include "platform/UI.h"
 #include "platform/headless/HeadlessGame.h"
+#include "platform/ui/UI.h"
 
 namespace sb::test {
 

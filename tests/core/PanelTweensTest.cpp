@@ -6,9 +6,9 @@
 #include "core/LoadingTransition.h"
 #include "core/PopUpsTweenEffect.h"
 #include "game/GameTypes.h"
-#include "platform/Sprite.h"
-#include "platform/World.h"
 #include "platform/headless/HeadlessServices.h"
+#include "platform/render/Sprite.h"
+#include "platform/scene/World.h"
 
 namespace sb::test {
 namespace {

@@ -1,5 +1,5 @@
 #include "GameplayFixture.h"
-#include "platform/Physics2D.h"
+#include "platform/physics/Physics2D.h"
 
 namespace sb::test {
 namespace {

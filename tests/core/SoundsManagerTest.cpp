@@ -1,6 +1,6 @@
 #include "GameplayFixture.h"
 #include "core/Haptics.h"
-#include "platform/SceneCatalogue.h"
+#include "platform/scene/SceneCatalogue.h"
 
 namespace sb::test {
 namespace {

@@ -4,10 +4,10 @@
 #include "effects/MyButton.h"
 #include "game/GameTypes.h"
 #include "levels/machine/LevelSwipe.h"
-#include "platform/Physics2D.h"
-#include "platform/Sprite.h"
-#include "platform/World.h"
 #include "platform/headless/HeadlessGame.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/render/Sprite.h"
+#include "platform/scene/World.h"
 
 namespace sb {
 namespace {

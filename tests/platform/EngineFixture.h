@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/World.h"
 #include "platform/headless/HeadlessServices.h"
+#include "platform/scene/World.h"
 
 namespace sb::test {
 

@@ -5,9 +5,9 @@
 
 #include "core/gameManager.h"
 #include "game/GameTypes.h"
-#include "platform/SceneCatalogue.h"
-#include "platform/UI.h"
 #include "platform/headless/HeadlessGame.h"
+#include "platform/scene/SceneCatalogue.h"
+#include "platform/ui/UI.h"
 #include "shell/levelManager.h"
 
 namespace sb {

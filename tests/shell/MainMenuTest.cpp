@@ -5,10 +5,10 @@
 #include "minigames/CatchItemsManager.h"
 #include "minigames/FindObjectsManager.h"
 #include "minigames/PuzzleManager.h"
-#include "platform/AppConfig.h"
-#include "platform/ParentalGate.h"
-#include "platform/UI.h"
 #include "platform/headless/HeadlessGame.h"
+#include "platform/services/AppConfig.h"
+#include "platform/ui/ParentalGate.h"
+#include "platform/ui/UI.h"
 #include "shell/MainMenuController.h"
 #include "shell/MenuTweening.h"
 

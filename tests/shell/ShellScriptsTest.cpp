@@ -5,10 +5,10 @@
 #include <sstream>
 
 #include "game/GameTypes.h"
-#include "platform/SceneCatalogue.h"
 #include "platform/headless/HeadlessGame.h"
 #include "platform/headless/ScriptParser.h"
 #include "platform/headless/ScriptRunner.h"
+#include "platform/scene/SceneCatalogue.h"
 
 namespace sb {
 namespace {

@@ -4,9 +4,9 @@
 #include <fstream>
 
 #include "game/GameTypes.h"
-#include "platform/SceneCatalogue.h"
-#include "platform/UI.h"
 #include "platform/headless/HeadlessGame.h"
+#include "platform/scene/SceneCatalogue.h"
+#include "platform/ui/UI.h"
 #include "shell/Splash.h"
 
 namespace sb {

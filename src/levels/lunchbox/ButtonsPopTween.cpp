@@ -4,9 +4,9 @@
 
 #include "levels/lunchbox/DragObjects.h"
 #include "levels/lunchbox/FoodRows.h"
-#include "platform/GameObject.h"
-#include "platform/Physics2D.h"
-#include "platform/Tween.h"
+#include "platform/anim/Tween.h"
+#include "platform/object/GameObject.h"
+#include "platform/physics/Physics2D.h"
 
 namespace sb {
 

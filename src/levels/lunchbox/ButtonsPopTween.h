@@ -3,8 +3,8 @@
 // when the tray's kind of food is complete the pieces left on it freeze.
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Handle.h"
+#include "platform/object/Component.h"
+#include "platform/object/Handle.h"
 
 namespace sb {
 

@@ -7,11 +7,11 @@
 #include "levels/lunchbox/FoodRows.h"
 #include "levels/lunchbox/LevelHandler.h"
 #include "levels/lunchbox/LunchboxCommon.h"
-#include "platform/GameObject.h"
-#include "platform/Physics2D.h"
-#include "platform/Sprite.h"
-#include "platform/Tween.h"
-#include "platform/World.h"
+#include "platform/anim/Tween.h"
+#include "platform/object/GameObject.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/render/Sprite.h"
+#include "platform/scene/World.h"
 
 namespace sb {
 

@@ -1,9 +1,9 @@
 #pragma once
 // A slot in the lunch box. It accepts a dragged piece of its own kind the moment the piece first
 // touches it, shows the real food, and counts it on the level; the lid slot closes the box.
-#include "platform/Audio.h"
-#include "platform/Component.h"
-#include "platform/Handle.h"
+#include "platform/audio/Audio.h"
+#include "platform/object/Component.h"
+#include "platform/object/Handle.h"
 
 namespace sb {
 

@@ -1,8 +1,8 @@
 #include "levels/lunchbox/DragDropLevelHandling.h"
 
 #include "levels/lunchbox/PulseLoop.h"
-#include "platform/GameObject.h"
-#include "platform/Tween.h"
+#include "platform/anim/Tween.h"
+#include "platform/object/GameObject.h"
 
 namespace sb {
 

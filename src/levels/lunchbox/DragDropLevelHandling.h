@@ -1,8 +1,8 @@
 #pragma once
 // Controller of a drag-and-drop toy level: once every toy is in, the pad slides away and the tick
 // button shows and pulses. What the tick button does is bound in the scene.
-#include "platform/Component.h"
-#include "platform/Handle.h"
+#include "platform/object/Component.h"
+#include "platform/object/Handle.h"
 
 namespace sb {
 

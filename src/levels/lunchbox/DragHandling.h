@@ -1,9 +1,9 @@
 #pragma once
 // A piece to fit onto its outline: released within half a unit of the outline on both axes it
 // snaps there, otherwise it jumps back to where it started.
-#include "platform/Component.h"
-#include "platform/Handle.h"
-#include "platform/Math.h"
+#include "platform/math/Math.h"
+#include "platform/object/Component.h"
+#include "platform/object/Handle.h"
 
 namespace sb {
 

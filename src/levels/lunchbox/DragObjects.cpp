@@ -1,9 +1,9 @@
 #include "levels/lunchbox/DragObjects.h"
 
 #include "levels/lunchbox/LunchboxCommon.h"
-#include "platform/GameObject.h"
-#include "platform/Sprite.h"
-#include "platform/World.h"
+#include "platform/object/GameObject.h"
+#include "platform/render/Sprite.h"
+#include "platform/scene/World.h"
 
 namespace sb {
 

@@ -1,10 +1,10 @@
 #pragma once
 // A food piece (or the lid) that follows the finger. Slots accept it by contact while it is
 // dragged (CollisionDetection); let go anywhere else, it glides back home.
-#include "platform/Audio.h"
-#include "platform/Component.h"
-#include "platform/Handle.h"
-#include "platform/Math.h"
+#include "platform/audio/Audio.h"
+#include "platform/math/Math.h"
+#include "platform/object/Component.h"
+#include "platform/object/Handle.h"
 
 namespace sb {
 

@@ -3,10 +3,10 @@
 // otherwise travels back to where it was first picked up.
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Event.h"
-#include "platform/Handle.h"
-#include "platform/Math.h"
+#include "platform/math/Math.h"
+#include "platform/object/Component.h"
+#include "platform/object/Event.h"
+#include "platform/object/Handle.h"
 
 namespace sb {
 

@@ -1,8 +1,8 @@
 #pragma once
 // A hint that shows the move to make: while shown, the object (the tutorial's pointing hand)
 // glides from `from` to `to` (local positions) again and again.
-#include "platform/Component.h"
-#include "platform/Math.h"
+#include "platform/math/Math.h"
+#include "platform/object/Component.h"
 
 namespace sb {
 

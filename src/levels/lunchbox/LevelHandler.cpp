@@ -8,9 +8,9 @@
 #include "levels/lunchbox/LunchboxCommon.h"
 #include "levels/lunchbox/PulseLoop.h"
 #include "levels/lunchbox/StickerHandeling.h"
-#include "platform/GameObject.h"
-#include "platform/Sprite.h"
-#include "platform/World.h"
+#include "platform/object/GameObject.h"
+#include "platform/render/Sprite.h"
+#include "platform/scene/World.h"
 
 namespace sb {
 

@@ -3,10 +3,10 @@
 // last), the lid's slot, the sticker choice and the tick button, and the first level's hand.
 #include <vector>
 
-#include "platform/Audio.h"
-#include "platform/Component.h"
-#include "platform/Effects.h"
-#include "platform/Handle.h"
+#include "platform/audio/Audio.h"
+#include "platform/object/Component.h"
+#include "platform/object/Handle.h"
+#include "platform/render/Effects.h"
 
 namespace sb {
 

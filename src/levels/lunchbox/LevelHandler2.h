@@ -1,6 +1,6 @@
 #pragma once
 // An empty marker component some level roots carry; it does nothing.
-#include "platform/Component.h"
+#include "platform/object/Component.h"
 
 namespace sb {
 

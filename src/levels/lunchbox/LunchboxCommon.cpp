@@ -4,8 +4,8 @@
 
 #include "core/SettingsKeys.h"
 #include "core/gameManager.h"
-#include "platform/Sprite.h"
-#include "platform/World.h"
+#include "platform/render/Sprite.h"
+#include "platform/scene/World.h"
 
 namespace sb {
 

@@ -2,8 +2,8 @@
 // Small helpers shared by the lunch-box and drag components.
 #include <string>
 
-#include "platform/GameObject.h"
-#include "platform/Math.h"
+#include "platform/math/Math.h"
+#include "platform/object/GameObject.h"
 
 namespace sb {
 

@@ -1,9 +1,9 @@
 #include "levels/lunchbox/PulseLoop.h"
 
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Handle.h"
-#include "platform/Tween.h"
+#include "platform/anim/Tween.h"
+#include "platform/object/Component.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Handle.h"
 
 namespace sb {
 

@@ -10,7 +10,7 @@
 #include "levels/lunchbox/LevelHandler.h"
 #include "levels/lunchbox/LevelHandler2.h"
 #include "levels/lunchbox/StickerHandeling.h"
-#include "platform/Registry.h"
+#include "platform/data/Registry.h"
 
 namespace sb {
 

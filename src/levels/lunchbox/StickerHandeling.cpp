@@ -1,7 +1,7 @@
 #include "levels/lunchbox/StickerHandeling.h"
 
-#include "platform/GameObject.h"
-#include "platform/Tween.h"
+#include "platform/anim/Tween.h"
+#include "platform/object/GameObject.h"
 
 namespace sb {
 

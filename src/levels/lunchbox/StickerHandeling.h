@@ -1,7 +1,7 @@
 #pragma once
 // A sticker on the lid: when chosen it zooms in and settles.
-#include "platform/Component.h"
-#include "platform/Handle.h"
+#include "platform/object/Component.h"
+#include "platform/object/Handle.h"
 
 namespace sb {
 

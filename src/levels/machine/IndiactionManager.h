@@ -1,7 +1,7 @@
 #pragma once
 // Holds the swipe hint of a machine level, so that the first good filled can take it away.
-#include "platform/Component.h"
-#include "platform/Handle.h"
+#include "platform/object/Component.h"
+#include "platform/object/Handle.h"
 
 namespace sb {
 

@@ -2,7 +2,7 @@
 
 #include "levels/machine/LevelSwipe.h"
 #include "levels/machine/MachineShared.h"
-#include "platform/GameObject.h"
+#include "platform/object/GameObject.h"
 
 namespace sb {
 

@@ -2,10 +2,10 @@
 // The machine's keypad: up to four typed characters, compared with the level's code on confirm.
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/Handle.h"
-#include "platform/Sequence.h"
-#include "platform/UI.h"
+#include "platform/object/Component.h"
+#include "platform/object/Handle.h"
+#include "platform/object/Sequence.h"
+#include "platform/ui/UI.h"
 
 namespace sb {
 

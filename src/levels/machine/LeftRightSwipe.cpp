@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/GameObject.h"
-#include "platform/Sprite.h"
-#include "platform/World.h"
+#include "platform/object/GameObject.h"
+#include "platform/render/Sprite.h"
+#include "platform/scene/World.h"
 
 namespace sb {
 

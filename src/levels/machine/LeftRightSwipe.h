@@ -1,7 +1,7 @@
 #pragma once
 // Moves its object sideways with a one-finger slide, within a fixed band.
-#include "platform/Component.h"
-#include "platform/Input.h"
+#include "platform/input/Input.h"
+#include "platform/object/Component.h"
 
 namespace sb {
 

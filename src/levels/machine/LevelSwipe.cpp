@@ -9,10 +9,10 @@
 #include "levels/machine/IndiactionManager.h"
 #include "levels/machine/MachineShared.h"
 #include "levels/machine/TraysController.h"
-#include "platform/Physics2D.h"
-#include "platform/Sprite.h"
-#include "platform/Tween.h"
-#include "platform/World.h"
+#include "platform/anim/Tween.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/render/Sprite.h"
+#include "platform/scene/World.h"
 
 namespace sb {
 

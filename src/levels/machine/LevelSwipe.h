@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "levels/machine/Trays.h"
-#include "platform/Audio.h"
-#include "platform/Component.h"
-#include "platform/Effects.h"
-#include "platform/Handle.h"
-#include "platform/Sequence.h"
+#include "platform/audio/Audio.h"
+#include "platform/object/Component.h"
+#include "platform/object/Handle.h"
+#include "platform/object/Sequence.h"
+#include "platform/render/Effects.h"
 
 namespace sb {
 

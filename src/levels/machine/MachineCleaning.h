@@ -1,9 +1,9 @@
 #pragma once
 // The cleaning code task: a cloth slides in, the child wipes the dirt layer away, the cloth
 // leaves, the door shines and the code pop-up grows in.
-#include "platform/Component.h"
-#include "platform/Handle.h"
-#include "platform/Sequence.h"
+#include "platform/object/Component.h"
+#include "platform/object/Handle.h"
+#include "platform/object/Sequence.h"
 
 namespace sb {
 

@@ -1,10 +1,10 @@
 #include "levels/machine/MachineRepair.h"
 
 #include "levels/machine/MachineShared.h"
-#include "platform/GameObject.h"
-#include "platform/Sprite.h"
-#include "platform/Tween.h"
-#include "platform/World.h"
+#include "platform/anim/Tween.h"
+#include "platform/object/GameObject.h"
+#include "platform/render/Sprite.h"
+#include "platform/scene/World.h"
 
 namespace sb {
 

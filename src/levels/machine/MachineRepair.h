@@ -1,9 +1,9 @@
 #pragma once
 // The repair code task: three broken wires, each fixed by a tap; once all three are counted the
 // cover goes back on, the panel shrinks away and the code pop-up grows in.
-#include "platform/Audio.h"
-#include "platform/Component.h"
-#include "platform/Handle.h"
+#include "platform/audio/Audio.h"
+#include "platform/object/Component.h"
+#include "platform/object/Handle.h"
 
 namespace sb {
 

@@ -3,9 +3,9 @@
 #include "core/SoundsManager.h"
 #include "core/gameManager.h"
 #include "levels/machine/LevelSwipe.h"
-#include "platform/Sprite.h"
-#include "platform/Tween.h"
-#include "platform/World.h"
+#include "platform/anim/Tween.h"
+#include "platform/render/Sprite.h"
+#include "platform/scene/World.h"
 
 namespace sb {
 

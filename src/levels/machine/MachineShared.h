@@ -2,9 +2,9 @@
 // Small steps that every part of a machine level and its code tasks repeat: showing and hiding
 // referenced objects, the audio service's button sound, and handing over from a finished code
 // task to the machine's keypad.
-#include "platform/Ease.h"
-#include "platform/GameObject.h"
-#include "platform/Handle.h"
+#include "platform/anim/Ease.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Handle.h"
 
 namespace sb {
 

@@ -9,7 +9,7 @@
 #include "levels/machine/TraySwipe.h"
 #include "levels/machine/Trays.h"
 #include "levels/machine/TraysController.h"
-#include "platform/Registry.h"
+#include "platform/data/Registry.h"
 
 namespace sb {
 

@@ -1,9 +1,9 @@
 #include "levels/machine/TraySwipe.h"
 
-#include "platform/GameObject.h"
-#include "platform/Sprite.h"
-#include "platform/UI.h"
-#include "platform/World.h"
+#include "platform/object/GameObject.h"
+#include "platform/render/Sprite.h"
+#include "platform/scene/World.h"
+#include "platform/ui/UI.h"
 
 namespace sb {
 

@@ -3,8 +3,8 @@
 // page when the finger lets go and enlarges the page in front.
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Handle.h"
+#include "platform/object/Component.h"
+#include "platform/object/Handle.h"
 
 namespace sb {
 

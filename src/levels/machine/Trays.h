@@ -3,8 +3,8 @@
 // machine.
 #include <vector>
 
-#include "platform/GameObject.h"
-#include "platform/Handle.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Handle.h"
 
 namespace sb {
 

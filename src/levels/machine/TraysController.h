@@ -1,6 +1,6 @@
 #pragma once
 // The selection state of one tray button of a machine level.
-#include "platform/Component.h"
+#include "platform/object/Component.h"
 
 namespace sb {
 

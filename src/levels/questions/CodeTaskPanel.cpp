@@ -1,7 +1,7 @@
 #include "levels/questions/CodeTaskPanel.h"
 
 #include "levels/machine/MachineShared.h"
-#include "platform/GameObject.h"
+#include "platform/object/GameObject.h"
 
 namespace sb::code_task {
 

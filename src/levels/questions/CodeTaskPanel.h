@@ -1,7 +1,7 @@
 #pragma once
 // The shared ending of the matching and placing tasks: the pop-up growing in after a pause, and
 // the OK that hands back to the machine.
-#include "platform/Handle.h"
+#include "platform/object/Handle.h"
 
 namespace sb {
 

@@ -1,9 +1,9 @@
 #include "levels/questions/DropTarget.h"
 
-#include "platform/Physics2D.h"
-#include "platform/Sprite.h"
-#include "platform/Tween.h"
-#include "platform/World.h"
+#include "platform/anim/Tween.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/render/Sprite.h"
+#include "platform/scene/World.h"
 
 namespace sb::drop_target {
 

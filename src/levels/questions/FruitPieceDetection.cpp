@@ -2,8 +2,8 @@
 
 #include "levels/questions/DropTarget.h"
 #include "levels/questions/MatchingPairs.h"
-#include "platform/GameObject.h"
-#include "platform/Physics2D.h"
+#include "platform/object/GameObject.h"
+#include "platform/physics/Physics2D.h"
 
 namespace sb {
 

@@ -2,9 +2,9 @@
 // A matching target: accepts one piece with its tag, then shows its own picture and goes quiet.
 #include <string>
 
-#include "platform/Audio.h"
-#include "platform/Component.h"
-#include "platform/Handle.h"
+#include "platform/audio/Audio.h"
+#include "platform/object/Component.h"
+#include "platform/object/Handle.h"
 
 namespace sb {
 

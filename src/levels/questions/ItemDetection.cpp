@@ -3,10 +3,10 @@
 #include "core/Haptics.h"
 #include "levels/questions/DropTarget.h"
 #include "levels/questions/PlacingItems.h"
-#include "platform/Physics2D.h"
-#include "platform/Sprite.h"
-#include "platform/Tween.h"
-#include "platform/World.h"
+#include "platform/anim/Tween.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/render/Sprite.h"
+#include "platform/scene/World.h"
 
 namespace sb {
 

@@ -2,8 +2,8 @@
 // A placing target: accepts one item with its tag; anything else shakes the background.
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/Handle.h"
+#include "platform/object/Component.h"
+#include "platform/object/Handle.h"
 
 namespace sb {
 

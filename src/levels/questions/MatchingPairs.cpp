@@ -2,7 +2,7 @@
 
 #include "levels/machine/MachineShared.h"
 #include "levels/questions/CodeTaskPanel.h"
-#include "platform/GameObject.h"
+#include "platform/object/GameObject.h"
 
 namespace sb {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The matching code task: three pieces brought to their targets bring up the code pop-up.
-#include "platform/Component.h"
-#include "platform/Handle.h"
-#include "platform/Sequence.h"
+#include "platform/object/Component.h"
+#include "platform/object/Handle.h"
+#include "platform/object/Sequence.h"
 
 namespace sb {
 

@@ -2,11 +2,11 @@
 
 #include "core/gameManager.h"
 #include "levels/machine/MachineShared.h"
-#include "platform/GameObject.h"
-#include "platform/Sprite.h"
-#include "platform/Tween.h"
-#include "platform/UI.h"
-#include "platform/World.h"
+#include "platform/anim/Tween.h"
+#include "platform/object/GameObject.h"
+#include "platform/render/Sprite.h"
+#include "platform/scene/World.h"
+#include "platform/ui/UI.h"
 
 namespace sb {
 

@@ -5,11 +5,11 @@
 #include <functional>
 #include <vector>
 
-#include "platform/Audio.h"
-#include "platform/Component.h"
-#include "platform/Ease.h"
-#include "platform/Handle.h"
-#include "platform/Sequence.h"
+#include "platform/anim/Ease.h"
+#include "platform/audio/Audio.h"
+#include "platform/object/Component.h"
+#include "platform/object/Handle.h"
+#include "platform/object/Sequence.h"
 
 namespace sb {
 

@@ -10,7 +10,7 @@
 #include "levels/questions/Riddle.h"
 #include "levels/questions/ShadowPuzzle.h"
 #include "levels/questions/WhatComesNext.h"
-#include "platform/Registry.h"
+#include "platform/data/Registry.h"
 
 namespace sb {
 

@@ -1,7 +1,7 @@
 #include "levels/questions/ShadowPuzzle.h"
 
 #include "levels/machine/MachineShared.h"
-#include "platform/GameObject.h"
+#include "platform/object/GameObject.h"
 
 namespace sb {
 

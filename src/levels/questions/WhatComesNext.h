@@ -2,7 +2,7 @@
 // Which number comes next in the row: the third of four options is right, and the answer
 // label then shows it.
 #include "levels/questions/QuestionPanel.h"
-#include "platform/UI.h"
+#include "platform/ui/UI.h"
 
 namespace sb {
 

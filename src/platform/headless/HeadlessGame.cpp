@@ -1,7 +1,7 @@
 #include "platform/headless/HeadlessGame.h"
 
-#include "platform/AssetDir.h"
-#include "platform/UI.h"
+#include "platform/services/AssetDir.h"
+#include "platform/ui/UI.h"
 
 namespace sb {
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/World.h"
 #include "platform/headless/HeadlessServices.h"
+#include "platform/scene/World.h"
 
 namespace sb {
 

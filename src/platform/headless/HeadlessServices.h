@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Audio.h"
-#include "platform/GameObject.h"
-#include "platform/Services.h"
+#include "platform/audio/Audio.h"
+#include "platform/object/GameObject.h"
+#include "platform/services/Services.h"
 
 namespace sb {
 

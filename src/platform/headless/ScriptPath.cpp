@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/World.h"
+#include "platform/scene/World.h"
 
 namespace sb {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Registry.h"
+#include "platform/data/Registry.h"
 
 namespace sb {
 

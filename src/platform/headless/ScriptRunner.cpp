@@ -3,12 +3,12 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/Registry.h"
-#include "platform/SceneCatalogue.h"
-#include "platform/UI.h"
-#include "platform/World.h"
+#include "platform/data/Registry.h"
 #include "platform/headless/HeadlessGame.h"
 #include "platform/headless/ScriptPath.h"
+#include "platform/scene/SceneCatalogue.h"
+#include "platform/scene/World.h"
+#include "platform/ui/UI.h"
 
 namespace sb {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Handle.h"
 #include "platform/headless/ScriptParser.h"
+#include "platform/object/Handle.h"
 
 namespace sb {
 

@@ -4,8 +4,8 @@
 // game; the card closes on a tap at once and by itself a few seconds later, and never stacks.
 #include <string>
 
-#include "platform/Log.h"
-#include "platform/Services.h"
+#include "platform/services/Log.h"
+#include "platform/services/Services.h"
 
 namespace sb {
 

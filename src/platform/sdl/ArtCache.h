@@ -10,8 +10,8 @@
 #include <set>
 #include <string>
 
-#include "platform/Log.h"
-#include "platform/Sprite.h"
+#include "platform/render/Sprite.h"
+#include "platform/services/Log.h"
 
 namespace sb {
 

@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/Log.h"
 #include "platform/sdl/ArtCache.h"
 #include "platform/sdl/SceneRenderer.h"
+#include "platform/services/Log.h"
 
 namespace sb {
 

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/Effects.h"
-#include "platform/Sprite.h"
-#include "platform/UI.h"
-#include "platform/World.h"
+#include "platform/render/Effects.h"
+#include "platform/render/Sprite.h"
+#include "platform/scene/World.h"
 #include "platform/sdl/AdPlaceholder.h"
+#include "platform/ui/UI.h"
 
 namespace sb {
 

@@ -5,7 +5,7 @@
 // 1080x1920 design screen into the output (letterboxed in a window, 1:1 for screenshots).
 #include <SDL2/SDL.h>
 
-#include "platform/Math.h"
+#include "platform/math/Math.h"
 #include "platform/sdl/ArtCache.h"
 
 namespace sb {

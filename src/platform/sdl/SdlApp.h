@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Log.h"
-#include "platform/Services.h"
+#include "platform/services/Log.h"
+#include "platform/services/Services.h"
 
 namespace sb {
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/SoundBank.h"
+#include "platform/audio/SoundBank.h"
 #include "platform/sdl/Synth.h"
 
 namespace sb {

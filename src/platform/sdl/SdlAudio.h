@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/Audio.h"
-#include "platform/Handle.h"
-#include "platform/Log.h"
-#include "platform/Services.h"
+#include "platform/audio/Audio.h"
+#include "platform/object/Handle.h"
+#include "platform/services/Log.h"
+#include "platform/services/Services.h"
 
 namespace sb {
 

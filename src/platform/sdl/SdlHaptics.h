@@ -3,8 +3,8 @@
 // a debug log line and nothing else.
 #include <SDL2/SDL.h>
 
-#include "platform/Log.h"
-#include "platform/Services.h"
+#include "platform/services/Log.h"
+#include "platform/services/Services.h"
 
 namespace sb {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/Camera.h"
+#include "platform/render/Camera.h"
 #include "platform/sdl/AdPlaceholder.h"
 
 namespace sb {

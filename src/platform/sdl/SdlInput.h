@@ -6,7 +6,7 @@
 
 #include <map>
 
-#include "platform/Input.h"
+#include "platform/input/Input.h"
 #include "platform/sdl/SceneRenderer.h"
 
 namespace sb {

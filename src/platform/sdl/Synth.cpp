@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/SoundBank.h"
+#include "platform/audio/SoundBank.h"
 
 namespace sb {
 

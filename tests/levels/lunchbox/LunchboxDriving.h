@@ -1,8 +1,8 @@
 #pragma once
 // Finger helpers for the lunch-box tests: press, move and release in world units, one frame
 // each, on a headless game.
-#include "platform/World.h"
 #include "platform/headless/HeadlessGame.h"
+#include "platform/scene/World.h"
 
 namespace sb::test {
 

@@ -16,10 +16,10 @@
 #include "levels/lunchbox/DragToys.h"
 #include "levels/lunchbox/FoodRows.h"
 #include "levels/lunchbox/LevelHandler.h"
-#include "platform/Event.h"
-#include "platform/Physics2D.h"
-#include "platform/Sprite.h"
-#include "platform/UI.h"
+#include "platform/object/Event.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/UI.h"
 
 namespace sb {
 namespace {

@@ -12,12 +12,12 @@
 #include "levels/lunchbox/DragObjects.h"
 #include "levels/lunchbox/LevelHandler.h"
 #include "levels/lunchbox/StickerHandeling.h"
-#include "platform/Audio.h"
-#include "platform/Effects.h"
-#include "platform/Physics2D.h"
-#include "platform/Sprite.h"
-#include "platform/World.h"
+#include "platform/audio/Audio.h"
 #include "platform/headless/HeadlessGame.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/render/Effects.h"
+#include "platform/render/Sprite.h"
+#include "platform/scene/World.h"
 
 namespace sb::test {
 

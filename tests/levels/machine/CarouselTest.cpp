@@ -5,7 +5,7 @@
 #include "MachineTestWorld.h"
 #include "levels/machine/LeftRightSwipe.h"
 #include "levels/machine/TraySwipe.h"
-#include "platform/UI.h"
+#include "platform/ui/UI.h"
 
 namespace sb::testing {
 namespace {

@@ -5,7 +5,7 @@
 #include "levels/machine/LevelSwipe.h"
 #include "levels/machine/MachineCleaning.h"
 #include "levels/machine/MachineRepair.h"
-#include "platform/Effects.h"
+#include "platform/render/Effects.h"
 
 namespace sb::testing {
 namespace {

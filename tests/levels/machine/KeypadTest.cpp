@@ -3,7 +3,7 @@
 #include "MachineTestWorld.h"
 #include "levels/machine/Keypad.h"
 #include "levels/machine/LevelSwipe.h"
-#include "platform/UI.h"
+#include "platform/ui/UI.h"
 
 namespace sb::testing {
 namespace {

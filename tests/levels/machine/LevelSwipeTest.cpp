@@ -6,7 +6,7 @@
 #include "levels/machine/IndiactionManager.h"
 #include "levels/machine/LevelSwipe.h"
 #include "levels/machine/TraysController.h"
-#include "platform/Effects.h"
+#include "platform/render/Effects.h"
 
 namespace sb::testing {
 namespace {

@@ -7,10 +7,10 @@
 #include "game/GameTypes.h"
 #include "levels/machine/LevelSwipe.h"
 #include "levels/machine/TraysController.h"
-#include "platform/Sprite.h"
-#include "platform/UI.h"
-#include "platform/World.h"
 #include "platform/headless/HeadlessGame.h"
+#include "platform/render/Sprite.h"
+#include "platform/scene/World.h"
+#include "platform/ui/UI.h"
 
 namespace sb::testing {
 namespace {

@@ -10,11 +10,11 @@
 #include "core/gameManager.h"
 #include "game/GameTypes.h"
 #include "levels/machine/LevelSwipe.h"
-#include "platform/Audio.h"
-#include "platform/Physics2D.h"
-#include "platform/Sprite.h"
-#include "platform/World.h"
+#include "platform/audio/Audio.h"
 #include "platform/headless/HeadlessGame.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/render/Sprite.h"
+#include "platform/scene/World.h"
 
 namespace sb::testing {
 

@@ -12,7 +12,7 @@
 #include "levels/questions/Riddle.h"
 #include "levels/questions/ShadowPuzzle.h"
 #include "levels/questions/WhatComesNext.h"
-#include "platform/UI.h"
+#include "platform/ui/UI.h"
 
 namespace sb::testing {
 namespace {

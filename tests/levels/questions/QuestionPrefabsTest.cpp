@@ -5,7 +5,7 @@
 #include <string>
 
 #include "../machine/MachineTestWorld.h"
-#include "platform/UI.h"
+#include "platform/ui/UI.h"
 
 namespace sb::testing {
 namespace {

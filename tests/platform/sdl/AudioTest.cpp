@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "platform/Audio.h"
-#include "platform/World.h"
+#include "platform/audio/Audio.h"
+#include "platform/scene/World.h"
 #include "platform/sdl/SdlAudio.h"
 
 namespace sb {

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "app/Options.h"
-#include "platform/SoundBank.h"
-#include "platform/World.h"
+#include "platform/audio/SoundBank.h"
+#include "platform/scene/World.h"
 #include "platform/sdl/AdPlaceholder.h"
 #include "platform/sdl/SdlApp.h"
 #include "platform/sdl/SdlInput.h"

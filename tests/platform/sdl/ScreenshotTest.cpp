@@ -4,9 +4,9 @@
 
 #include <fstream>
 
-#include "platform/Registry.h"
-#include "platform/Sprite.h"
+#include "platform/data/Registry.h"
 #include "platform/headless/HeadlessGame.h"
+#include "platform/render/Sprite.h"
 #include "platform/sdl/Offscreen.h"
 
 namespace sb {

@@ -1,0 +1,513 @@
+#include "platform/data/SceneLoader.h"
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "platform/headless/HeadlessServices.h"
+#include "platform/scene/SceneCatalogue.h"
+#include "platform/scene/World.h"
+
+namespace sb {
+
+namespace {
+
+constexpr int kMaxPrefabDepth = 8;
+const char* kTemplatesRoot = "[Templates]";
+
+std::string Join(const std::string& parent, const std::string& name) {
+  return parent.empty() ? name : parent + "/" + name;
+}
+
+// Only plain relative paths inside the asset folder: data files never reach elsewhere.
+bool SafeRelative(const std::string& rel) {
+  if (rel.empty() || rel.front() == '/' || rel.find('\\') != std::string::npos) return false;
+  std::filesystem::path p(rel);
+  for (auto& part : p)
+    if (part == ".." || part == ".") return false;
+  return true;
+}
+
+}  // namespace
+
+class SceneBuilder : public FieldContext {
+ public:
+  SceneBuilder(World& w, std::filesystem::path root) : w_(w), root_(std::move(root)) {}
+
+  std::vector<std::string> errors;
+  std::vector<std::unique_ptr<GameObject>> roots;
+  bool lenientAbsoluteRefs = false;  // a prefab checked on its own: outside refs are the scene's
+
+  // Reads and parses a file of the asset folder (cached).
+  const json* ReadDoc(const std::string& rel, const std::string& where) {
+    if (!SafeRelative(rel)) {
+      Error(where, "\"" + rel + "\" is not a path inside the assets folder");
+      return nullptr;
+    }
+    auto it = docs_.find(rel);
+    if (it != docs_.end()) return it->second.is_discarded() ? nullptr : &it->second;
+    std::ifstream in(root_ / rel, std::ios::binary);
+    json doc;
+    if (!in) {
+      Error(where, "cannot read \"" + rel + "\"");
+      doc = json(json::value_t::discarded);
+    } else {
+      std::stringstream ss;
+      ss << in.rdbuf();
+      doc = json::parse(ss.str(), nullptr, false);
+      if (doc.is_discarded()) Error(rel, "not valid JSON");
+    }
+    auto& slot = docs_[rel] = std::move(doc);
+    return slot.is_discarded() ? nullptr : &slot;
+  }
+
+  // --- prefab expansion: a plain object tree with resolved prefabs and absolute refs ---
+
+  void RewriteRefs(json& v, const std::string& base) {
+    if (v.is_object()) {
+      for (const char* key : {"ref", "target"}) {
+        if (v.contains(key) && v[key].is_string()) {
+          std::string r = v[key].get<std::string>();
+          if (r == ".")
+            v[key] = base;
+          else if (r.rfind("./", 0) == 0)
+            v[key] = Join(base, r.substr(2));
+        }
+      }
+      for (auto& [k, x] : v.items())
+        if (k != "children") RewriteRefs(x, base);
+    } else if (v.is_array()) {
+      for (auto& x : v) RewriteRefs(x, base);
+    }
+  }
+
+  // Rewrites the refs of a prefab's own nodes; nested prefab instances keep theirs for later.
+  void RewriteTree(json& node, const std::string& instPath, const std::string& file,
+                   const std::string& ptr) {
+    if (!node.is_object()) return;
+    if (!node.contains("$where")) node["$where"] = file + ": " + (ptr.empty() ? "/" : ptr);
+    if (node.contains("components")) RewriteRefs(node["components"], instPath);
+    if (node.contains("children") && node["children"].is_array())
+      for (size_t i = 0; i < node["children"].size(); ++i)
+        RewriteTree(node["children"][i], instPath, file, ptr + "/children/" + std::to_string(i));
+  }
+
+  static void MergeInto(json& base, const json& over) {
+    for (auto& [k, v] : over.items()) {
+      if (k == "prefab" || k == "$where") continue;
+      if (k == "components" && v.is_array() && base.contains("components") &&
+          base["components"].is_array()) {
+        for (auto& oc : v) {
+          bool merged = false;
+          if (oc.is_object() && oc.contains("type"))
+            for (auto& bc : base["components"])
+              if (bc.is_object() && bc.value("type", json()) == oc["type"]) {
+                for (auto& [ck, cv] : oc.items()) {
+                  if (ck == "fields" && cv.is_object() && bc.contains("fields") &&
+                      bc["fields"].is_object())
+                    for (auto& [fk, fv] : cv.items()) bc["fields"][fk] = fv;
+                  else
+                    bc[ck] = cv;
+                }
+                merged = true;
+                break;
+              }
+          if (!merged) base["components"].push_back(oc);
+        }
+      } else if (k == "children" && v.is_array() && base.contains("children") &&
+                 base["children"].is_array()) {
+        for (auto& ch : v) {
+          bool merged = false;
+          if (ch.is_object() && ch.contains("name") && !ch.contains("prefab"))
+            for (auto& bch : base["children"])
+              if (bch.is_object() && bch.value("name", json()) == ch["name"]) {
+                MergeInto(bch, ch);
+                merged = true;
+                break;
+              }
+          if (!merged) base["children"].push_back(ch);
+        }
+      } else {
+        base[k] = v;
+      }
+    }
+  }
+
+  // Returns the expanded node, or null json on failure.
+  json Expand(const json& node, const std::string& parentPath, const std::string& file,
+              const std::string& ptr, int depth) {
+    std::string where = file + ": " + (ptr.empty() ? "/" : ptr);
+    struct Depth {
+      int& n;
+      explicit Depth(int& x) : n(++x) {}
+      ~Depth() { --n; }
+    } guard(nesting_);
+    if (nesting_ > 100) {
+      Error(where, "objects are nested too deeply");
+      return nullptr;
+    }
+    if (!node.is_object()) {
+      Error(where, "an object entry must be a JSON object");
+      return nullptr;
+    }
+    json out;
+    std::string myFile = file;
+    if (node.contains("prefab")) {
+      if (!node["prefab"].is_string()) {
+        Error(where + "/prefab", "expected a prefab file path");
+        return nullptr;
+      }
+      std::string pf = node["prefab"].get<std::string>();
+      if (depth >= kMaxPrefabDepth || stack_.count(pf)) {
+        Error(where + "/prefab", "prefab \"" + pf + "\" includes itself");
+        return nullptr;
+      }
+      const json* doc = ReadDoc(pf, where + "/prefab");
+      if (!doc) return nullptr;
+      if (!doc->is_object() || doc->contains("objects")) {
+        Error(where + "/prefab", "\"" + pf + "\" is not a prefab (one object at its top)");
+        return nullptr;
+      }
+      out = *doc;
+      std::string name = node.contains("name") && node["name"].is_string()
+                             ? node["name"].get<std::string>()
+                             : out.value("name", std::string("Prefab"));
+      std::string instPath = Join(parentPath, name);
+      RewriteTree(out, instPath, pf, "");
+      MergeInto(out, node);
+      out["$where"] = where;
+      stack_.insert(pf);
+      json expanded = ExpandChildren(out, instPath, file, ptr, depth + 1);
+      stack_.erase(pf);
+      return expanded;
+    }
+    out = node;
+    if (!out.contains("$where")) out["$where"] = where;
+    std::string name =
+        out.contains("name") && out["name"].is_string() ? out["name"].get<std::string>() : "";
+    return ExpandChildren(out, Join(parentPath, name), myFile, ptr, depth);
+  }
+
+  json ExpandChildren(json& out, const std::string& myPath, const std::string& file,
+                      const std::string& ptr, int depth) {
+    if (out.contains("children")) {
+      if (!out["children"].is_array()) {
+        Error(out["$where"].get<std::string>() + "/children", "expected a list of objects");
+        out.erase("children");
+        return out;
+      }
+      json kids = json::array();
+      for (size_t i = 0; i < out["children"].size(); ++i) {
+        const json& ch = out["children"][i];
+        std::string chPtr = ptr + "/children/" + std::to_string(i);
+        std::string chFile = file;
+        if (ch.is_object() && ch.contains("$where")) {
+          // A node that came from a prefab: its own file and pointer.
+          std::string w = ch["$where"].get<std::string>();
+          auto colon = w.find(": ");
+          chFile = w.substr(0, colon);
+          chPtr = colon == std::string::npos ? "" : w.substr(colon + 2);
+          if (chPtr == "/") chPtr = "";
+        }
+        json e = Expand(ch, myPath, chFile, chPtr, depth);
+        if (!e.is_null()) kids.push_back(std::move(e));
+      }
+      out["children"] = std::move(kids);
+    }
+    return out;
+  }
+
+  // --- building ---
+
+  struct Pending {
+    Component* c;
+    const TypeInfo* type;
+    json fields;
+    std::string where;
+  };
+
+  std::unique_ptr<GameObject> Build(const json& n, GameObject* parent) {
+    std::string where = n.value("$where", std::string("?"));
+    static const std::set<std::string> keys = {"name",     "tag",      "layer", "active",
+                                               "position", "rotation", "scale", "components",
+                                               "children", "$where",   "prefab"};
+    for (auto& [k, _] : n.items())
+      if (!keys.count(k)) Error(where + "/" + k, "unknown key \"" + k + "\"");
+    std::string name = "GameObject";
+    if (n.contains("name")) {
+      if (n["name"].is_string())
+        name = n["name"].get<std::string>();
+      else
+        Error(where + "/name", "expected string, got " + JsonTypeName(n["name"]));
+    }
+    auto obj = std::make_unique<GameObject>(w_, name);
+    obj->parent_ = parent;
+    if (n.contains("tag")) FieldCodec<std::string>::Read(obj->tag, n["tag"], *this, where + "/tag");
+    if (n.contains("layer")) FieldCodec<int>::Read(obj->layer, n["layer"], *this, where + "/layer");
+    if (obj->layer < 0 || obj->layer > 31) Error(where + "/layer", "layer must be 0..31");
+    if (n.contains("active"))
+      FieldCodec<bool>::Read(obj->activeSelf_, n["active"], *this, where + "/active");
+    if (n.contains("position"))
+      FieldCodec<Vec3>::Read(obj->localPosition_, n["position"], *this, where + "/position");
+    if (n.contains("rotation"))
+      FieldCodec<Vec3>::Read(obj->localEuler_, n["rotation"], *this, where + "/rotation");
+    if (n.contains("scale"))
+      FieldCodec<Vec3>::Read(obj->localScale_, n["scale"], *this, where + "/scale");
+    if (n.contains("components")) {
+      const json& comps = n["components"];
+      if (!comps.is_array()) {
+        Error(where + "/components", "expected a list of components");
+      } else {
+        for (size_t i = 0; i < comps.size(); ++i)
+          BuildComponent(*obj, comps[i], where + "/components/" + std::to_string(i));
+      }
+    }
+    if (n.contains("children") && n["children"].is_array())
+      for (auto& ch : n["children"]) {
+        auto child = Build(ch, obj.get());
+        obj->children_.push_back(std::move(child));
+      }
+    return obj;
+  }
+
+  void BuildComponent(GameObject& obj, const json& c, const std::string& where) {
+    if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) {
+      Error(where, "a component is {\"type\": name, \"fields\": {...}}");
+      return;
+    }
+    for (auto& [k, _] : c.items())
+      if (k != "type" && k != "enabled" && k != "fields")
+        Error(where + "/" + k, "unknown key \"" + k + "\"");
+    std::string type = c["type"].get<std::string>();
+    const TypeInfo* info = Registry::Get().Find(type);
+    if (!info) {
+      Error(where + "/type", "unknown component type \"" + type + "\"");
+      return;
+    }
+    if (!info->create) {
+      Error(where + "/type", "\"" + type + "\" cannot be created from a file");
+      return;
+    }
+    auto comp = info->create();
+    comp->type_ = info;
+    if (c.contains("enabled")) {
+      bool en = true;
+      FieldCodec<bool>::Read(en, c["enabled"], *this, where + "/enabled");
+      comp->enabled_ = en;
+    }
+    Component* raw = comp.get();
+    obj.Attach(std::move(comp), nullptr);
+    if (c.contains("fields")) {
+      if (!c["fields"].is_object())
+        Error(where + "/fields", "expected an object of field values");
+      else
+        pending_.push_back({raw, info, c["fields"], where + "/fields"});
+    }
+  }
+
+  void ReadFields() {
+    for (size_t i = 0; i < pending_.size(); ++i) {
+      Pending p = pending_[i];  // MakeTemplate may add to the list
+      for (auto& [k, v] : p.fields.items()) {
+        const FieldInfo* f = p.type->FindField(k);
+        if (!f) {
+          Error(p.where + "/" + k, "unknown field \"" + k + "\" of " + p.type->name);
+          continue;
+        }
+        f->read(*p.c, v, *this, p.where + "/" + k);
+      }
+    }
+  }
+
+  GameObject* FindBuilt(const std::string& path) const {
+    size_t slash = path.find('/');
+    std::string first = path.substr(0, slash);
+    for (auto& r : roots)
+      if (r->name == first) {
+        if (slash == std::string::npos) return r.get();
+        if (GameObject* o = r->Find(std::string_view(path).substr(slash + 1))) return o;
+      }
+    return nullptr;
+  }
+
+  // FieldContext
+  GameObject* ResolveObject(const json& v, const std::string& where) override {
+    if (v.is_null()) return nullptr;
+    if (!v.is_object() || !v.contains("ref")) {
+      Error(where, "expected a reference {\"ref\": \"Path\"}, got " + JsonTypeName(v));
+      return nullptr;
+    }
+    for (auto& [k, _] : v.items())
+      if (k != "ref" && k != "component")
+        Error(where + "/" + k, "unknown key \"" + k + "\" in a reference");
+    if (v["ref"].is_null()) return nullptr;
+    if (!v["ref"].is_string()) {
+      Error(where + "/ref", "expected a path");
+      return nullptr;
+    }
+    std::string path = v["ref"].get<std::string>();
+    if (!path.empty() && path.front() == '/') path.erase(0, 1);
+    GameObject* o = FindBuilt(path);
+    if (!o && !(lenientAbsoluteRefs && path.rfind("./", 0) != 0 &&
+                path.find(kTemplatesRoot) == std::string::npos && !PathInsideOwnRoots(path)))
+      Error(where, "unresolved reference \"" + path + "\"");
+    return o;
+  }
+
+  bool PathInsideOwnRoots(const std::string& path) const {
+    std::string first = path.substr(0, path.find('/'));
+    for (auto& r : roots)
+      if (r->name == first) return true;
+    return false;
+  }
+
+  GameObject* MakeTemplate(const json& v, const std::string& where) override {
+    if (!v["prefab"].is_string()) {
+      Error(where + "/prefab", "expected a prefab file path");
+      return nullptr;
+    }
+    std::string key = v.dump();
+    if (auto it = templates_.find(key); it != templates_.end()) return it->second;
+    GameObject* holder = TemplatesRoot();
+    json expanded =
+        Expand(v, kTemplatesRoot, where.substr(0, where.find(": ")),
+               where.find(": ") == std::string::npos ? "" : where.substr(where.find(": ") + 2), 0);
+    if (expanded.is_null()) return nullptr;
+    auto obj = Build(expanded, holder);
+    GameObject* raw = obj.get();
+    raw->template_ = true;
+    holder->children_.push_back(std::move(obj));
+    templates_[key] = raw;
+    return raw;
+  }
+
+  GameObject* TemplatesRoot() {
+    if (!templatesRoot_) {
+      auto r = std::make_unique<GameObject>(w_, kTemplatesRoot);
+      r->activeSelf_ = false;
+      r->template_ = true;
+      templatesRoot_ = r.get();
+      roots.push_back(std::move(r));
+    }
+    return templatesRoot_;
+  }
+
+  void Error(const std::string& where, const std::string& message) override {
+    errors.push_back(where + ": " + message);
+  }
+
+  void Run(const json& doc, const std::string& label) {
+    std::vector<json> nodes;
+    if (doc.is_object() && doc.contains("objects")) {
+      for (auto& [k, _] : doc.items())
+        if (k != "objects") Error(label + ": /" + k, "unknown key \"" + k + "\"");
+      if (!doc["objects"].is_array()) {
+        Error(label + ": /objects", "expected a list of objects");
+        return;
+      }
+      for (size_t i = 0; i < doc["objects"].size(); ++i) {
+        json e = Expand(doc["objects"][i], "", label, "/objects/" + std::to_string(i), 0);
+        if (!e.is_null()) nodes.push_back(std::move(e));
+      }
+    } else if (doc.is_object()) {
+      // A prefab file on its own: its one object, with its "./" refs relative to itself.
+      lenientAbsoluteRefs = true;
+      json copy = doc;
+      std::string name = copy.value("name", std::string("Prefab"));
+      if (!copy.contains("name") || !copy["name"].is_string()) name = "Prefab";
+      RewriteTree(copy, name, label, "");
+      json e = ExpandChildren(copy, name, label, "", 0);
+      nodes.push_back(std::move(e));
+    } else {
+      Error(label, "expected {\"objects\": [...]} or a prefab object");
+      return;
+    }
+    for (auto& n : nodes) roots.push_back(Build(n, nullptr));
+    ReadFields();
+  }
+
+ private:
+  World& w_;
+  std::filesystem::path root_;
+  std::map<std::string, json> docs_;
+  std::set<std::string> stack_;
+  std::vector<Pending> pending_;
+  std::map<std::string, GameObject*> templates_;
+  GameObject* templatesRoot_ = nullptr;
+  int nesting_ = 0;
+};
+
+SceneLoader::SceneLoader(World& world, std::filesystem::path assetRoot)
+    : world_(world), root_(std::move(assetRoot)) {}
+
+LoadResult SceneLoader::LoadFile(const std::string& relativeFile) {
+  LoadResult r;
+  bool was = world_.loading_;
+  world_.loading_ = true;
+  SceneBuilder l(world_, root_);
+  if (const json* doc = l.ReadDoc(relativeFile, relativeFile)) l.Run(*doc, relativeFile);
+  world_.loading_ = was;
+  r.errors = std::move(l.errors);
+  r.roots = std::move(l.roots);
+  r.ok = r.errors.empty();
+  return r;
+}
+
+LoadResult SceneLoader::LoadJson(const json& doc, const std::string& fileLabel) {
+  LoadResult r;
+  bool was = world_.loading_;
+  world_.loading_ = true;
+  SceneBuilder l(world_, root_);
+  l.Run(doc, fileLabel);
+  world_.loading_ = was;
+  r.errors = std::move(l.errors);
+  r.roots = std::move(l.roots);
+  r.ok = r.errors.empty();
+  return r;
+}
+
+std::vector<std::string> ValidateFile(const std::filesystem::path& assetRoot,
+                                      const std::string& rel) {
+  HeadlessServices svc;
+  World w(svc.services());
+  SceneLoader loader(w, assetRoot);
+  LoadResult r = loader.LoadFile(rel);
+  return r.errors;
+}
+
+std::vector<std::string> ValidateTree(const std::filesystem::path& assetRoot) {
+  std::vector<std::string> out;
+  std::error_code ec;
+  std::vector<std::string> files;
+  for (const char* sub : {"scenes", "prefabs"}) {
+    auto dir = assetRoot / sub;
+    if (!std::filesystem::is_directory(dir, ec)) continue;
+    for (auto it = std::filesystem::recursive_directory_iterator(dir, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+      if (!it->is_regular_file() || it->path().extension() != ".json") continue;
+      std::string rel = std::filesystem::relative(it->path(), assetRoot, ec).generic_string();
+      if (rel == "scenes/catalogue.json") continue;
+      files.push_back(rel);
+    }
+  }
+  std::sort(files.begin(), files.end());
+  for (auto& f : files)
+    for (auto& e : ValidateFile(assetRoot, f)) out.push_back(e);
+  // The catalogue: readable, and every scene it names exists.
+  SceneCatalogue cat;
+  std::string err;
+  if (!cat.Load(assetRoot / "scenes" / "catalogue.json", err)) {
+    out.push_back("scenes/catalogue.json: " + err);
+  } else {
+    for (int i = 0; i < cat.count(); ++i) {
+      const SceneEntry* e = cat.At(i);
+      if (!SafeRelative(e->file) || !std::filesystem::exists(assetRoot / e->file, ec))
+        out.push_back("scenes/catalogue.json: /scenes/" + std::to_string(i) +
+                      "/file: no scene file \"" + e->file + "\"");
+    }
+  }
+  return out;
+}
+
+}  // namespace sb

@@ -1,0 +1,54 @@
+#pragma once
+// Reads scene and prefab files (JSON) into a world.
+//
+// A scene file: {"objects": [object...]}. An object:
+//   {"name": "Tray", "tag": "Untagged", "layer": 0, "active": true,
+//    "position": [x, y, z], "rotation": [x, y, z], "scale": [x, y, z],   (all local)
+//    "components": [{"type": "SpriteRenderer", "enabled": true, "fields": {...}}],
+//    "children": [object...]}
+// or a prefab instance: {"prefab": "prefabs/Slot.json", ...} whose own keys override the
+// prefab's root (components merge by type, children merge by name or are added).
+// References in field values: {"ref": "Root/Child"} (an object; add "component": "Type" for a
+// component). Inside a prefab file, "./Child" and "." are relative to the prefab's root.
+// {"prefab": "prefabs/X.json"} as a field value makes a template the scene keeps for copies.
+// Bindings (Event fields): [{"target": "Path", "component": "Type", "handler": "Name",
+// "args": [..]}] ("arg" for a single argument).
+//
+// Loading is two-phase: every object is built first, then fields are read and references
+// resolved. Every problem is reported with the file and the JSON path; a file with problems is
+// refused whole.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/data/Registry.h"
+
+namespace sb {
+
+class World;
+
+struct LoadResult {
+  bool ok = false;
+  std::vector<std::string> errors;  // "file: /json/path: message"
+  std::vector<std::unique_ptr<GameObject>> roots;
+};
+
+class SceneLoader {
+ public:
+  SceneLoader(World& world, std::filesystem::path assetRoot);
+  // Builds the objects of a scene file without activating them.
+  LoadResult LoadFile(const std::string& relativeFile);
+  LoadResult LoadJson(const json& doc, const std::string& fileLabel);
+
+ private:
+  World& world_;
+  std::filesystem::path root_;
+};
+
+// Checks one file (scene or prefab) or every JSON file below a folder; returns the problems.
+std::vector<std::string> ValidateFile(const std::filesystem::path& assetRoot,
+                                      const std::string& relativeFile);
+std::vector<std::string> ValidateTree(const std::filesystem::path& assetRoot);
+
+}  // namespace sb

@@ -1,0 +1,108 @@
+#pragma once
+// 2D trigger physics: colliders, bodies, contacts and queries.
+//
+// A contact starts when two enabled colliders on shown objects first overlap, at least one is a
+// trigger and at least one belongs to an object with a Rigidbody2D. Both sides get
+// OnTriggerEnter2D once per overlap; the overlap ending (or a collider being disabled, hidden or
+// destroyed) sends OnTriggerExit2D to the sides still alive.
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "platform/math/Math.h"
+#include "platform/object/Component.h"
+#include "platform/object/Handle.h"
+#include "platform/render/Camera.h"
+
+namespace sb {
+
+class Collider2D : public Component {
+ public:
+  bool isTrigger = true;
+  Vec2 offset{};
+  // World-space axis-aligned bounds.
+  virtual Rect bounds() const = 0;
+  virtual bool OverlapPoint(Vec2 p) const = 0;
+  virtual bool Overlaps(const Collider2D& other) const;
+  bool IsTouching(const Collider2D& other) const;
+  uint32_t id() const { return id_; }
+
+ private:
+  friend class Physics2D;
+  uint32_t id_ = 0;
+};
+
+class BoxCollider2D : public Collider2D {
+ public:
+  Vec2 size{1, 1};
+  Rect bounds() const override;
+  bool OverlapPoint(Vec2 p) const override { return bounds().Contains(p); }
+};
+
+class CircleCollider2D : public Collider2D {
+ public:
+  float radius = 0.5f;
+  Rect bounds() const override;
+  bool OverlapPoint(Vec2 p) const override;
+  bool Overlaps(const Collider2D& other) const override;
+  Vec2 worldCenter() const;
+  float worldRadius() const;
+};
+
+// Marks an object that moves; kinematic, no forces.
+class Rigidbody2D : public Component {
+ public:
+  bool isKinematic = true;
+  float gravityScale = 0;
+};
+
+// A flat rectangle in its object's XY plane that a 3D ray can hit; returns the texture coordinate.
+class MeshCollider : public Component {
+ public:
+  Vec2 size{1, 1};  // local units, centred on the object
+};
+
+struct RaycastHit {
+  Handle<MeshCollider> collider;
+  Vec3 point;
+  Vec2 textureCoord;  // 0..1 across the rectangle, origin bottom-left
+  float distance = 0;
+};
+
+class World;
+
+class Physics2D {
+ public:
+  explicit Physics2D(World& w) : world_(w) {}
+  // The topmost collider (by sprite sorting, then nearest z) under a world point.
+  Collider2D* OverlapPoint(Vec2 p, uint32_t layerMask = ~0u) const;
+  std::vector<Collider2D*> OverlapPointAll(Vec2 p, uint32_t layerMask = ~0u) const;
+  // A 3D ray against mesh colliders on the layers of `layerMask` (bit per layer).
+  std::optional<RaycastHit> Raycast(const Ray& ray, uint32_t layerMask = 1) const;
+
+  // Runs the contact pass; called by the world once per frame.
+  void Step();
+  size_t activeContacts() const { return contacts_.size(); }
+
+ private:
+  friend class World;
+  void Register(Collider2D& c);
+  void Forget();  // drops destroyed colliders (called before their memory goes)
+  World& world_;
+  struct Contact {
+    Handle<Collider2D> a, b;
+    uint32_t ida, idb;  // ida < idb
+  };
+  std::vector<Contact> contacts_;
+  std::vector<Contact> next_;
+  std::vector<Collider2D*> all_;
+  struct Entry {
+    Collider2D* c;
+    Rect r;
+    bool mover;
+  };
+  std::vector<Entry> live_;
+  uint32_t nextId_ = 1;
+};
+
+}  // namespace sb

@@ -1,0 +1,98 @@
+#pragma once
+// Platform services. Each may be absent (a null pointer in Services); callers check first.
+#include <cstdint>
+#include <random>
+#include <string>
+#include <string_view>
+
+#include "platform/services/Log.h"
+#include "platform/services/Settings.h"
+
+namespace sb {
+
+class AudioSource;
+
+// Sound output. Sources are identified by the AudioSource component itself.
+class IAudio {
+ public:
+  virtual ~IAudio() = default;
+  virtual void Play(const AudioSource& src) = 0;
+  virtual void PlayOneShot(const AudioSource& src, std::string_view clip) = 0;
+  virtual void Pause(const AudioSource& src) = 0;
+  virtual void Stop(const AudioSource& src) = 0;
+  // Sources exempt from the global volume keep their own level.
+  virtual void SetGlobalVolume(float v) = 0;
+  virtual float GlobalVolume() const = 0;
+  // A source goes away (its component was destroyed).
+  virtual void Forget(const AudioSource& src) = 0;
+};
+
+class IHaptics {
+ public:
+  virtual ~IHaptics() = default;
+  virtual void Vibrate() = 0;
+  virtual void Pulse(float amplitude, float frequency) = 0;
+};
+
+class IAds {
+ public:
+  virtual ~IAds() = default;
+  virtual void Initialize() = 0;
+  virtual void ShowBanner() = 0;
+  virtual void HideBanner() = 0;
+  virtual void ShowInterstitial() = 0;
+  virtual void LoadAppOpen() = 0;
+  virtual void ShowAppOpen() = 0;
+};
+
+enum class NetworkReachability { NotReachable = 0, CarrierData = 1, LocalAreaNetwork = 2 };
+enum class RuntimePlatform { Android, IPhone, LinuxPlayer, WindowsPlayer, OSXEditor, OSXPlayer };
+
+class IApp {
+ public:
+  virtual ~IApp() = default;
+  virtual void OpenURL(std::string_view url) = 0;
+  virtual void Quit() = 0;
+  virtual std::string PackageId() const = 0;
+  virtual RuntimePlatform Platform() const = 0;
+  virtual NetworkReachability Reachability() const = 0;
+  virtual void KeepScreenAwake(bool on) = 0;
+};
+
+class IRandom {
+ public:
+  virtual ~IRandom() = default;
+  virtual int Range(int minInclusive, int maxExclusive) = 0;  // min when the range is empty
+  virtual float Range(float minInclusive, float maxInclusive) = 0;
+  virtual void Seed(uint32_t seed) = 0;
+};
+
+class Mt19937Random : public IRandom {
+ public:
+  explicit Mt19937Random(uint32_t seed = 5489u) : gen_(seed) {}
+  int Range(int lo, int hi) override {
+    if (hi <= lo) return lo;
+    return std::uniform_int_distribution<int>(lo, hi - 1)(gen_);
+  }
+  float Range(float lo, float hi) override {
+    if (hi <= lo) return lo;
+    float f = std::uniform_real_distribution<float>(0.0f, 1.0f)(gen_);
+    return lo + (hi - lo) * f;
+  }
+  void Seed(uint32_t s) override { gen_.seed(s); }
+
+ private:
+  std::mt19937 gen_;
+};
+
+struct Services {
+  ISettings* settings = nullptr;  // always present
+  ILog* log = nullptr;            // always present
+  IRandom* random = nullptr;      // always present
+  IAudio* audio = nullptr;
+  IHaptics* haptics = nullptr;
+  IAds* ads = nullptr;
+  IApp* app = nullptr;
+};
+
+}  // namespace sb

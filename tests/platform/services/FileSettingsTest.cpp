@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <vector>
+
+#include "platform/services/FileSettings.h"
+
+namespace sb {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct LinesLog : ILog {
+  std::vector<std::string> lines;
+  void Write(LogLevel, std::string_view l) override { lines.emplace_back(l); }
+};
+
+class FileSettingsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() /
+          ("sb-settings-" + std::to_string(::getpid()) + "-" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    file = dir / "settings.json";
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::permissions(dir, fs::perms::owner_all, ec);
+    fs::remove_all(dir, ec);
+  }
+  void WriteRaw(const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
+  static std::string Read(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+  }
+  fs::path dir, file;
+  LinesLog log;
+};
+
+TEST_F(FileSettingsTest, MissingFileIsAnEmptyStoreAndValuesSurviveARestart) {
+  {
+    FileSettings s(file, &log);
+    EXPECT_FALSE(s.HasKey("Level_Number"));
+    EXPECT_EQ(s.GetInt("Level_Number"), 0);
+    s.SetInt("Level_Number", 7);
+    s.SetInt("Sound", 0);
+    s.SetInt("Level_Number", -3);
+  }
+  FileSettings again(file, &log);
+  EXPECT_EQ(again.GetInt("Level_Number"), -3);
+  EXPECT_TRUE(again.HasKey("Sound"));
+  EXPECT_EQ(again.GetInt("Sound"), 0);
+  EXPECT_TRUE(log.lines.empty());
+  EXPECT_TRUE(again.setAside().empty());
+}
+
+TEST_F(FileSettingsTest, EveryWriteLeavesACompleteFileAndNoTemporary) {
+  FileSettings s(file, &log);
+  for (int i = 0; i < 20; ++i) {
+    s.SetInt("k" + std::to_string(i), i * 1000);
+    // What a kill right now would leave on disk: the whole store so far, nothing partial.
+    auto doc = nlohmann::json::parse(Read(file));
+    ASSERT_EQ(doc.size(), size_t(i + 1));
+    EXPECT_EQ(doc["k" + std::to_string(i)], i * 1000);
+    EXPECT_FALSE(fs::exists(dir / "settings.json.tmp"));
+  }
+}
+
+TEST_F(FileSettingsTest, ATemporaryLeftByAKilledWriteIsIgnored) {
+  { FileSettings(file, &log).SetInt("Level_Number", 4); }
+  std::ofstream(dir / "settings.json.tmp") << "{\"Level_Num";  // cut short mid-write
+  FileSettings s(file, &log);
+  EXPECT_EQ(s.GetInt("Level_Number"), 4);
+  EXPECT_FALSE(fs::exists(dir / "settings.json.tmp"));
+  EXPECT_TRUE(log.lines.empty());
+}
+
+TEST_F(FileSettingsTest, BrokenFilesAreKeptAsideAndTheGameStartsClean) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"truncated", "{\"Level_Number\": 3, \"Sou"},
+      {"garbage", std::string("\x89PNG\r\n\x1a\n\0\0binary", 16)},
+      {"empty", ""},
+      {"not an object", "[1, 2, 3]"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    log.lines.clear();
+    WriteRaw(c.bytes);
+
+    FileSettings s(file, &log);
+    EXPECT_FALSE(s.HasKey("Level_Number"));
+    ASSERT_FALSE(s.setAside().empty());
+    EXPECT_EQ(Read(s.setAside()), c.bytes);  // the original bytes are kept for a look later
+    EXPECT_FALSE(fs::exists(file));
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("kept aside"), std::string::npos);
+
+    // The store works normally afterwards.
+    s.SetInt("Level_Number", 2);
+    EXPECT_EQ(FileSettings(file, &log).GetInt("Level_Number"), 2);
+  }
+}
+
+TEST_F(FileSettingsTest, ASecondBrokenFileDoesNotOverwriteTheFirstOneKeptAside) {
+  WriteRaw("first broken");
+  fs::path first = FileSettings(file, &log).setAside();
+  WriteRaw("second broken");
+  fs::path second = FileSettings(file, &log).setAside();
+  EXPECT_NE(first, second);
+  EXPECT_EQ(Read(first), "first broken");
+  EXPECT_EQ(Read(second), "second broken");
+}
+
+TEST_F(FileSettingsTest, WrongTypedValuesKeepTheGoodOnesAndTheOriginal) {
+  WriteRaw(R"({"Level_Number": 5, "Sound": "loud", "Music": 1.5, "Huge": 99999999999})");
+  FileSettings s(file, &log);
+  EXPECT_EQ(s.GetInt("Level_Number"), 5);
+  EXPECT_FALSE(s.HasKey("Sound"));
+  EXPECT_FALSE(s.HasKey("Music"));
+  EXPECT_FALSE(s.HasKey("Huge"));
+  EXPECT_FALSE(s.setAside().empty());
+  EXPECT_EQ(log.lines.size(), 1u);
+}
+
+TEST_F(FileSettingsTest, AFailedWriteIsLoggedAndTheValueStillReads) {
+  // A plain file where the folder should be: no user, root included, can write below it.
+  std::ofstream(dir / "blocker") << "x";
+  FileSettings s(dir / "blocker" / "settings.json", &log);
+  s.SetInt("Vibration", 1);
+  EXPECT_FALSE(s.lastWriteOk());
+  EXPECT_EQ(s.GetInt("Vibration"), 1);
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_NE(log.lines[0].find("could not be saved"), std::string::npos);
+}
+
+TEST_F(FileSettingsTest, AFolderInPlaceOfTheFileIsLeftAlone) {
+  fs::create_directories(file / "inside");
+  FileSettings s(file, &log);
+  s.SetInt("Music", 1);
+  EXPECT_EQ(s.GetInt("Music"), 1);
+  EXPECT_TRUE(fs::is_directory(file / "inside"));
+  EXPECT_TRUE(s.setAside().empty());
+  EXPECT_FALSE(s.lastWriteOk());
+}
+
+}  // namespace
+}  // namespace sb
