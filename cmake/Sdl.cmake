@@ -10,7 +10,7 @@ target_link_libraries(sb_sdl PUBLIC sb_engine PkgConfig::SDL2)
 file(GLOB APP_SOURCES CONFIGURE_DEPENDS src/app/*.cpp)
 list(FILTER APP_SOURCES EXCLUDE REGEX "/src/app/main\\.cpp$")
 add_library(sb_app STATIC ${APP_SOURCES})
-target_link_libraries(sb_app PUBLIC sb_sdl sb_game)
+target_link_libraries(sb_app PUBLIC sb_sdl sb_autoplay)
 
 add_executable(snackbox src/app/main.cpp)
 target_link_libraries(snackbox PRIVATE sb_app)

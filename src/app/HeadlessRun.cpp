@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "app/AppSupport.h"
+#include "app/AutoplayRun.h"
 #include "game/GameTypes.h"
 #include "platform/headless/HeadlessGame.h"
 #include "platform/headless/ScriptParser.h"
@@ -21,6 +22,7 @@
 namespace sb {
 
 int RunHeadless(const Options& o) {
+  if (o.autoplay) return RunAutoplay(o);
   std::ifstream in(o.script, std::ios::binary);
   if (!in) {
     std::cout << nlohmann::json{{"line", 0}, {"error", "cannot read script " + o.script}}.dump()

@@ -16,6 +16,9 @@ const char* UsageText() {
   return "usage: snackbox [--scene NAME] [--settings FILE] [--no-ads] [--assets DIR]\n"
          "       snackbox --headless --script FILE [--seed N] [--settings FILE] [--scene NAME] "
          "[--no-ads]\n"
+         "       snackbox --headless --autoplay [--seed N] [--minutes M] [--level N | --minigame "
+         "SCENE]\n"
+         "                [--max-frames N] [--noise P] [--trace]\n"
          "       snackbox --validate [DIR]\n"
          "  --scene NAME     start at this scene instead of the first of the build order\n"
          "  --settings FILE  keep the stored settings in FILE\n"
@@ -76,6 +79,42 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         error = "--frames needs a positive whole number, got \"" + *v + "\"";
         return std::nullopt;
       }
+    } else if (a == "--autoplay") {
+      o.autoplay = true;
+    } else if (a == "--trace") {
+      o.trace = true;
+    } else if (a == "--minutes") {
+      auto v = value("a number");
+      if (!v) return std::nullopt;
+      if (!ToNumber(*v, o.minutes) || !(o.minutes >= 0) || o.minutes > 24 * 60) {
+        error = "--minutes needs a number of simulated minutes from 0 to 1440, got \"" + *v + "\"";
+        return std::nullopt;
+      }
+    } else if (a == "--level") {
+      auto v = value("a level number");
+      if (!v) return std::nullopt;
+      if (!ToNumber(*v, o.autoplayLevel) || o.autoplayLevel < 1) {
+        error = "--level needs a level number from 1, got \"" + *v + "\"";
+        return std::nullopt;
+      }
+    } else if (a == "--minigame") {
+      auto v = value("a scene name");
+      if (!v) return std::nullopt;
+      o.miniGame = *v;
+    } else if (a == "--max-frames") {
+      auto v = value("a number");
+      if (!v) return std::nullopt;
+      if (!ToNumber(*v, o.maxFrames) || o.maxFrames < 1) {
+        error = "--max-frames needs a positive whole number, got \"" + *v + "\"";
+        return std::nullopt;
+      }
+    } else if (a == "--noise") {
+      auto v = value("a number");
+      if (!v) return std::nullopt;
+      if (!ToNumber(*v, o.noise) || !(o.noise >= 0 && o.noise <= 1)) {
+        error = "--noise needs a share from 0 to 1, got \"" + *v + "\"";
+        return std::nullopt;
+      }
     } else if (a == "--validate") {
       o.validate = true;
       if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) o.validateDir = args[++i];
@@ -84,8 +123,21 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       return std::nullopt;
     }
   }
-  if (o.headless && o.script.empty() && !o.help) {
-    error = "--headless needs --script FILE";
+  if (o.headless && o.script.empty() && !o.autoplay && !o.help) {
+    error = "--headless needs --script FILE or --autoplay";
+    return std::nullopt;
+  }
+  if (o.autoplay && (!o.headless || !o.script.empty())) {
+    error = "--autoplay runs only with --headless and without --script";
+    return std::nullopt;
+  }
+  if (!o.autoplay &&
+      (o.minutes > 0 || o.autoplayLevel > 0 || !o.miniGame.empty() || o.maxFrames > 0)) {
+    error = "--minutes, --level, --minigame and --max-frames are options of --autoplay";
+    return std::nullopt;
+  }
+  if (o.autoplayLevel > 0 && !o.miniGame.empty()) {
+    error = "--level and --minigame cannot be combined";
     return std::nullopt;
   }
   if (!o.script.empty() && !o.headless) {

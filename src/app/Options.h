@@ -20,6 +20,14 @@ struct Options {
   int quitAfterFrames = -1;  // --frames N: leave the window after N frames (smoke tests)
   bool verbose = false;      // --verbose: echo the game's log to stderr
   bool help = false;
+  // --autoplay (headless): the level-solving bot.
+  bool autoplay = false;
+  double minutes = 0;     // --minutes M
+  int autoplayLevel = 0;  // --level N (counted from 1)
+  std::string miniGame;   // --minigame SCENE
+  int64_t maxFrames = 0;  // --max-frames N
+  float noise = 0.2f;     // --noise P
+  bool trace = false;     // --trace: every move of the bot
 };
 
 // nullopt with `error` set on a bad command line.

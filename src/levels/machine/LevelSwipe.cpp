@@ -226,6 +226,12 @@ void LevelSwipe::TurnOnMachine() {
 
 Sequence LevelSwipe::CompletionSequence() {
   co_await WaitSeconds{1};
+  // Paused in the very frame the second ran out: the controller would drop the win, and the
+  // machine, already switched on, offers nothing more to press. Report it after the pause.
+  while (gameManager* gm = gameManager::instance.Get()) {
+    if (gm->gameStatus != GameStatus::Pause) break;
+    co_await NextFrame{};
+  }
   if (gameManager* gm = gameManager::instance.Get()) gm->OnLevelComplete();
 }
 

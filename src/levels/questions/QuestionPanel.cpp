@@ -38,6 +38,12 @@ void QuestionPanel::LockOptions() {
 
 Sequence QuestionPanel::DelayForLevelFail() {
   co_await WaitSeconds{1};
+  // Paused in the very frame the second ran out: the controller would drop the failure and
+  // leave the child before locked answers. Report it after the pause.
+  while (gameManager* gm = gameManager::instance.Get()) {
+    if (gm->gameStatus != GameStatus::Pause) break;
+    co_await NextFrame{};
+  }
   if (gameManager* gm = gameManager::instance.Get()) gm->OnLevelFail();
 }
 

@@ -1,0 +1,34 @@
+#pragma once
+// One kind of content the bot knows how to play: it looks at the components of its kind in the
+// scene and proposes the moves that bring them on. Strategies know component types and handler
+// names, never the names of objects, so new levels built from the same components need no change.
+#include <memory>
+#include <vector>
+
+#include "app/autoplay/BotView.h"
+#include "app/autoplay/Gesture.h"
+
+namespace sb {
+
+// Higher goes first: a dialog in front beats the level behind it.
+enum class Urgency { Background = 0, Level = 10, Finish = 20, Dialog = 30 };
+
+struct Move {
+  Urgency urgency = Urgency::Level;
+  Gesture gesture;
+};
+
+class MoveStrategy {
+ public:
+  virtual ~MoveStrategy() = default;
+  virtual const char* name() const = 0;
+  // Adds the moves that would bring this kind of content on now (none when there is nothing to
+  // do or the content is busy animating).
+  virtual void Propose(const BotView& view, std::vector<Move>& out) = 0;
+};
+
+// Shared gesture makers.
+Move TapMove(const BotView& view, const GameObject& target, Urgency urgency, std::string label,
+             int settleFrames = 20);
+
+}  // namespace sb
