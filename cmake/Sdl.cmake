@@ -50,3 +50,10 @@ foreach(script ${SNACKBOX_SCRIPTS})
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   set_tests_properties(script_${name} PROPERTIES TIMEOUT 300)
 endforeach()
+
+# The level-solving bot plays every level and mini-game once; a generous frame bound (an hour of
+# play at 60 frames a second) turns a hang into a failure with the bot's report.
+add_test(NAME autoplay_every_level_once
+  COMMAND snackbox --headless --autoplay --seed 7 --max-frames 216000
+  WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+set_tests_properties(autoplay_every_level_once PROPERTIES TIMEOUT 600)

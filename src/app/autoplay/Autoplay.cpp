@@ -68,10 +68,9 @@ struct Fnv {
   }
 };
 
-GameObject* LevelRoot(const gameManager& gm) {
-  if (gm.LevelNumber < 0 || gm.LevelNumber >= static_cast<int>(gm.AllLevelsData.size()))
-    return nullptr;
-  return gm.AllLevelsData[static_cast<size_t>(gm.LevelNumber)].Levels.Get();
+GameObject* LevelRoot(const gameManager& gm, int level) {
+  if (level < 0 || level >= static_cast<int>(gm.AllLevelsData.size())) return nullptr;
+  return gm.AllLevelsData[static_cast<size_t>(level)].Levels.Get();
 }
 
 }  // namespace
@@ -134,6 +133,7 @@ Autoplay::Outcome Autoplay::Run() {
     }
   }
   stats_.rssEndKb = ProcStatusKb("VmRSS");
+  if (stats_.rssStartKb == 0) stats_.rssStartKb = stats_.rssEndKb;
   stats_.peakRssKb = ProcStatusKb("VmHWM");
   Emit({{"autoplay", "done"},
         {"seed", opt_.seed},
@@ -253,7 +253,6 @@ void Autoplay::Observe() {
   WatchScene();
   WatchLevel();
   WatchLog();
-  if (stats_.rssStartKb == 0 && stats_.frames >= 600) stats_.rssStartKb = ProcStatusKb("VmRSS");
   CheckBounds();
 }
 
@@ -299,7 +298,7 @@ void Autoplay::WatchLevel() {
     attempt_.sceneLoad = sceneLoads_;
     attempt_.level = gm->LevelNumber;
     attempt_.startFrame = stats_.frames;
-    GameObject* root = LevelRoot(*gm);
+    GameObject* root = LevelRoot(*gm, gm->LevelNumber);
     const bool timed = gm->LevelNumber >= 0 && gm->LevelNumber < levelCount_ &&
                        gm->AllLevelsData[static_cast<size_t>(gm->LevelNumber)].IfLevelConsistTime;
     const bool hasQuestion = root && root->GetComponentInChildren<QuestionPanel>(true);
@@ -321,6 +320,8 @@ void Autoplay::WatchLevel() {
   if (!won && !lost) return;
   attemptLive_ = false;
   attempt_.endFrame = stats_.frames;
+  // Memory "at the start": once the first level has been played through.
+  if (stats_.rssStartKb == 0) stats_.rssStartKb = ProcStatusKb("VmRSS");
   intent_.winLevel = true;
   lastAttemptLost_ = lost;
   if (won) {
@@ -365,9 +366,8 @@ void Autoplay::CheckBounds() {
   if (!attemptLive_ && attempt_.endFrame >= 0 && attempt_.sceneLoad == sceneLoads_ &&
       stats_.frames - attempt_.endFrame > Bound(90))
     return Stuck("the result dialog led nowhere within 90 s");
-  if (!attemptLive_ && stats_.frames - sceneSince_ > bound)
-    return Stuck("the scene was not left within " + std::to_string(int(opt_.attemptSeconds)) +
-                 " s");
+  if (!attemptLive_ && stats_.frames - sceneSince_ > Bound(opt_.sceneSeconds))
+    return Stuck("the scene was not left within " + std::to_string(int(opt_.sceneSeconds)) + " s");
 }
 
 void Autoplay::Stuck(const std::string& why) {
@@ -382,7 +382,9 @@ void Autoplay::Stuck(const std::string& why) {
       {"last_moves", json(std::vector<std::string>(lastMoves_.begin(), lastMoves_.end()))}};
   report["pressables"] = BotView(game_, rng_, intent_, memory_).Pressables();
   if (gameManager* gm = gameManager::instance.Get(); gm && EqualsNoCase(scene_, scenes::Gameplay)) {
-    report["level"] = gm->LevelNumber + 1;
+    // The controller moves its level number on as a win is stored; report the level played.
+    const int level = attempt_.sceneLoad == sceneLoads_ ? attempt_.level : gm->LevelNumber;
+    report["level"] = level + 1;
     report["state"] = {{"gameStatus", StatusName(gm->gameStatus)},
                        {"IsCompleted", gm->IsCompleted},
                        {"isGameOver", gm->isGameOver},
@@ -390,7 +392,7 @@ void Autoplay::Stuck(const std::string& why) {
                        {"gameTime", gm->gameTime},
                        {"gamePaused", gameManager::gamePaused}};
     // The level's own controller sits on the level's root.
-    if (GameObject* root = LevelRoot(*gm))
+    if (GameObject* root = LevelRoot(*gm, level))
       for (auto& c : root->components())
         if (c->type()) report["controller"][c->type()->name] = ReferencesAsPaths(DumpComponent(*c));
   }

@@ -27,7 +27,8 @@ struct AutoplayOptions {
   int64_t maxFrames = 0;        // give up (and fail) after this many frames; 0: no bound
   float noise = 0.2f;           // share of moves that are a child's fumbles
   float loseRate = 0.25f;       // share of attempts, on levels that can be lost, meant to be lost
-  double attemptSeconds = 300;  // one attempt at a level (or a visit to a scene) may take this
+  double attemptSeconds = 300;  // one attempt at a level may take this long
+  double sceneSeconds = 300;    // so may a visit to any other scene
   bool trace = false;           // a line for every move, for reproducing a report
 };
 
