@@ -1,6 +1,7 @@
 #include <string>
 
 #include "GameplayFixture.h"
+#include "core/StoryCard.h"
 #include "platform/physics/Physics2D.h"
 
 namespace sb::test {
@@ -15,7 +16,7 @@ class Probe : public Component {
   void OnMouseDown() override { ++presses; }
 };
 
-class StoryCard : public GameplayTest {
+class StoryCardTest : public GameplayTest {
  protected:
   // A level with its story card, as a child meets it.
   void OpenWithCard(int levelNumber, int sound = 1) {
@@ -28,7 +29,7 @@ class StoryCard : public GameplayTest {
   std::string StoryLine() { return gm().StoryTxt[static_cast<size_t>(gm().LevelNumber)]; }
 };
 
-TEST_F(StoryCard, OpensEveryLevelReadsItsLineAndGoStartsTheLevel) {
+TEST_F(StoryCardTest, OpensEveryLevelReadsItsLineAndGoStartsTheLevel) {
   for (int level : {1, 2, 5}) {
     SCOPED_TRACE(level);
     OpenWithCard(level);
@@ -45,7 +46,21 @@ TEST_F(StoryCard, OpensEveryLevelReadsItsLineAndGoStartsTheLevel) {
   }
 }
 
-TEST_F(StoryCard, PictureShowsTheKindOfLevel) {
+// Children who cannot read hear the line and see the picture: no level may go without either.
+TEST_F(StoryCardTest, EveryLevelHasALineAndAPicture) {
+  OpenWithCard(1);
+  auto* card = g.Find(kStory)->GetComponent<sb::StoryCard>();
+  ASSERT_TRUE(card);
+  for (size_t i = 0; i < gm().AllLevelsData.size(); ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_LT(i, gm().StoryTxt.size());
+    EXPECT_FALSE(gm().StoryTxt[i].empty());
+    ASSERT_LT(i, card->Pictures.size());
+    EXPECT_FALSE(card->Pictures[i].empty());
+  }
+}
+
+TEST_F(StoryCardTest, PictureShowsTheKindOfLevel) {
   OpenWithCard(2);  // a vending machine
   std::string machine = g.Find("PopUpCanvas/Story/Panel/Picture")->GetComponent<Image>()->sprite;
   OpenWithCard(1);  // a lunch box
@@ -53,7 +68,7 @@ TEST_F(StoryCard, PictureShowsTheKindOfLevel) {
   EXPECT_NE(machine, lunch);
 }
 
-TEST_F(StoryCard, TheClockWaitsForGo) {
+TEST_F(StoryCardTest, TheClockWaitsForGo) {
   StoreLevel(1);
   ASSERT_TRUE(g.Load("04Gameplay"));
   gm().AllLevelsData[0].IfLevelConsistTime = true;
@@ -67,7 +82,7 @@ TEST_F(StoryCard, TheClockWaitsForGo) {
   EXPECT_TRUE(Shown(kTimePanel));
 }
 
-TEST_F(StoryCard, LevelAndBackKeyWaitWhileTheCardIsUp) {
+TEST_F(StoryCardTest, LevelAndBackKeyWaitWhileTheCardIsUp) {
   OpenWithCard(5);
   GameObject& piece = g.w().CreateObject("Piece", g.Find("Levels/Level4"));
   piece.SetPosition({0, -8.5f, 0});
@@ -87,7 +102,7 @@ TEST_F(StoryCard, LevelAndBackKeyWaitWhileTheCardIsUp) {
   EXPECT_TRUE(Shown(kDialogs[0]));
 }
 
-TEST_F(StoryCard, ReplayButtonSpeaksAgainAndSoundOffKeepsQuiet) {
+TEST_F(StoryCardTest, ReplayButtonSpeaksAgainAndSoundOffKeepsQuiet) {
   OpenWithCard(3);
   Press(kGo);
   Press("GameCanvas/HUD/SpeakButton");
