@@ -105,6 +105,12 @@ class PelmarMasking : public Component {
   void DrawLineWithPattern(Vec2, Vec2) {}
   void DrawShapeLinePreview(int x, int y);
   int SnapToGrid(int val) const;
+  // The straight line a pointer release draws in line mode: from the first press to the
+  // release, lengthened by a quarter of the brush size at both ends, the end snapped when asked.
+  struct LineEnds {
+    int x0, y0, x1, y1;
+  };
+  LineEnds PointerLineEnds(int fromX, int fromY, Vec2 to) const;
   Vec3 PixelToWorld(int x, int y) const;
   void DrawPoint(int x, int y);
   void DrawPoint(int pixel);

@@ -167,20 +167,25 @@ void PelmarMasking::MousePaint() {
   if (in.GetMouseButtonUp() && drawMode == DrawMode::ShapeLines) {
     haveStartedLine = false;
     HidePreview();
-    Vec2 d{pixelUV.x - float(firstClickX), pixelUV.y - float(firstClickY)};
-    float len = d.Length();
-    d = len > 1e-5f ? Vec2{d.x / len, d.y / len} : Vec2{0, 0};
-    const float e = float(brushSize) * 0.25f;
-    const int ox = int(d.x * e), oy = int(d.y * e);
-    Vec2 end = Pixel(pixelUV);
-    int ex = int(end.x) + ox, ey = int(end.y) + oy;
-    if (snapLinesToGrid) {
-      ex = SnapToGrid(ex);
-      ey = SnapToGrid(ey);
-    }
-    DrawLine(firstClickX - ox, firstClickY - oy, ex, ey);
+    LineEnds e = PointerLineEnds(firstClickX, firstClickY, pixelUV);
+    DrawLine(e.x0, e.y0, e.x1, e.y1);
     textureNeedsUpdate = true;
   }
+}
+
+PelmarMasking::LineEnds PelmarMasking::PointerLineEnds(int fromX, int fromY, Vec2 to) const {
+  Vec2 d{to.x - float(fromX), to.y - float(fromY)};
+  const float len = d.Length();
+  d = len > 1e-5f ? Vec2{d.x / len, d.y / len} : Vec2{0, 0};
+  const float e = float(brushSize) * 0.25f;
+  const int ox = int(d.x * e), oy = int(d.y * e);
+  const Vec2 end = Pixel(to);
+  int ex = int(end.x) + ox, ey = int(end.y) + oy;
+  if (snapLinesToGrid) {
+    ex = SnapToGrid(ex);
+    ey = SnapToGrid(ey);
+  }
+  return {fromX - ox, fromY - oy, ex, ey};
 }
 
 void PelmarMasking::DrawShapeLinePreview(int x, int y) {
