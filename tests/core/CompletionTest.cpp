@@ -72,7 +72,7 @@ TEST_P(CompletionTable, ShowsItsDialogAndMovesTheProgressOn) {
   EXPECT_TRUE(ButtonsTweeningOn(c.dialog));
   EXPECT_GE(g.Find("Effects/ConfettiLeft")->GetComponent<ParticleSystem>()->playCount(), 1);
   EXPECT_TRUE(gm().isLevelCompButRetry);
-  if (index > 8) {
+  if (index == kLevelCount - 1) {
     EXPECT_EQ(Stored("FinishedGame"), 1);
     EXPECT_EQ(Stored("Level_Number"), c.levelNumber);
     EXPECT_TRUE(gm().IsLastLevel);
@@ -100,8 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
         CompletionCase{4, 7, "PopUpCanvas/Dialogs/CompletePuzzleDialog/Panel", Ease::OutBounce, 1,
                        false},
         CompletionCase{6, 1, "PopUpCanvas/Dialogs/CompleteDialog/Panel", Ease::OutBounce, 1, true},
-        CompletionCase{10, 1, "PopUpCanvas/Dialogs/CompleteDialog/Panel", Ease::OutElastic, 0.25f,
-                       true}),
+        CompletionCase{kLevelCount, 1, "PopUpCanvas/Dialogs/CompleteDialog/Panel", Ease::OutElastic,
+                       0.25f, true}),
     [](const auto& info) { return "LevelNumber" + std::to_string(info.param.levelNumber); });
 
 TEST_F(Completion, ProgressKeyUsesTheStoredLevelSet) {
