@@ -3,6 +3,7 @@
 #include "platform/data/MeshCodecs.h"
 #include "platform/data/Registry.h"
 #include "platform/examples/ExampleComponents.h"
+#include "platform/object/StartEvent.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Effects.h"
 #include "platform/render/Mesh.h"
@@ -106,6 +107,7 @@ void RegisterEngineTypes() {
       .Field("vertical", &Scrollbar::vertical)
       .Field("onValueChanged", &Scrollbar::onValueChanged)
       .Handler("SetValue", &Scrollbar::SetValue);
+  Register<StartEvent>("StartEvent").Field("onStart", &StartEvent::onStart);
   RegisterExampleTypes();
 }
 
