@@ -499,8 +499,9 @@ void CollectUI(GameObject& o, Vec2 origin, std::vector<UICandidate>& out) {
     target = true;
   if (target) {
     if (auto* rt = o.GetComponent<RectTransform>()) {
+      // A rect shrunk to nothing (a pop-up growing from scale 0) is not there to be pressed.
       Rect r = rt->rect();
-      out.push_back({&o, {r.min - origin, r.max - origin}});
+      if (r.size().x > 0 && r.size().y > 0) out.push_back({&o, {r.min - origin, r.max - origin}});
     }
   }
   for (auto& c : o.children()) CollectUI(*c, origin, out);

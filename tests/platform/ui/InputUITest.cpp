@@ -161,6 +161,29 @@ TEST_F(Pointer, HiddenCanvasesAndGroupsLetThePointerThrough) {
   EXPECT_FALSE(w().IsPointerOverUI());
 }
 
+// A pop-up that grows from nothing (scale 0) must not catch a press at the point it shrank to:
+// its button is not there to be seen yet.
+TEST_F(Pointer, APopUpScaledToNothingCatchesNoPress) {
+  GameObject& target = w().CreateObject("target");
+  auto& clicks = target.AddComponent<Clicks>();
+  GameObject& canvas = w().CreateObject("Canvas");
+  canvas.AddComponent<Canvas>();
+  GameObject& popup = w().CreateObject("Popup", &canvas);
+  popup.SetLocalScale({0, 0, 1});
+  MakeButton(popup, {0, -200}, clicks);
+  Vec2 centre{540, 960};
+  w().input.PointerDown(centre);
+  w().input.PointerUp(centre);
+  Frames(2);
+  EXPECT_FALSE(w().IsPointerOverUI());
+  EXPECT_EQ(clicks.clicks, 0);
+  popup.SetLocalScale({1, 1, 1});
+  w().input.PointerDown({540, 760});
+  w().input.PointerUp({540, 760});
+  Frames(2);
+  EXPECT_EQ(clicks.clicks, 1);
+}
+
 TEST_F(Pointer, TogglesAndScrollbars) {
   GameObject& canvas = w().CreateObject("Canvas");
   canvas.AddComponent<Canvas>();
