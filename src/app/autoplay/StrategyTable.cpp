@@ -24,6 +24,8 @@ std::vector<std::unique_ptr<MoveStrategy>> MakeStrategies() {
       MakeQuestionMoves,
       MakeRepairMoves,
       MakeCodePopupMoves,
+      // Painting canvases: the dirt to wipe, the picture to rub into view.
+      MakePaintMoves,
   };
   std::vector<std::unique_ptr<MoveStrategy>> v;
   for (Factory f : kTable) v.push_back(f());

@@ -19,5 +19,6 @@ std::unique_ptr<MoveStrategy> MakeKeypadMoves();          // Keypad: the machine
 std::unique_ptr<MoveStrategy> MakeQuestionMoves();        // QuestionPanel answers
 std::unique_ptr<MoveStrategy> MakeRepairMoves();          // MachineRepair wires
 std::unique_ptr<MoveStrategy> MakeCodePopupMoves();       // every code task's OK
+std::unique_ptr<MoveStrategy> MakePaintMoves();           // PelmarMasking canvases, ChangingBG
 
 }  // namespace sb

@@ -34,8 +34,11 @@ class QuestionMoves : public MoveStrategy {
     for (QuestionPanel* panel : view.Shown<QuestionPanel>()) {
       std::string_view right = RightHandler(*panel);
       if (right.empty()) continue;
-      // The code pop-up is up: its OK is the code-pop-up strategy's.
-      if (GameObject* popup = panel->CodePopup.Get(); popup && popup->activeInHierarchy()) continue;
+      // The code pop-up is up (it grows from scale 0 once the answer is right): its OK is the
+      // code-pop-up strategy's.
+      if (GameObject* popup = panel->CodePopup.Get();
+          popup && popup->activeInHierarchy() && popup->localScale().x > 0)
+        continue;
       std::vector<GameObject*> rights, wrongs;
       for (auto& h : panel->Buttons) {
         GameObject* o = h.Get();
