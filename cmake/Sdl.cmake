@@ -69,3 +69,14 @@ add_test(NAME autoplay_every_level_once
   COMMAND snackbox --headless --autoplay --seed 7 --max-frames 216000
   WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
 set_tests_properties(autoplay_every_level_once PROPERTIES TIMEOUT 600)
+
+# And each mini-game scene that exists, from the menu to its end (half an hour of play at most).
+file(GLOB SNACKBOX_SCENES CONFIGURE_DEPENDS assets/scenes/*.json)
+foreach(minigame 05Puzzle 06CollectItems 07ObjectsCatching)
+  if("${CMAKE_SOURCE_DIR}/assets/scenes/${minigame}.json" IN_LIST SNACKBOX_SCENES)
+    add_test(NAME autoplay_minigame_${minigame}
+      COMMAND snackbox --headless --autoplay --seed 7 --minigame ${minigame} --max-frames 108000
+      WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    set_tests_properties(autoplay_minigame_${minigame} PROPERTIES TIMEOUT 600)
+  endif()
+endforeach()

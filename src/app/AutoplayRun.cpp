@@ -32,7 +32,7 @@ int RunAutoplay(const Options& o) {
   Autoplay bot(game, a, std::cout);
   auto outcome = bot.Run();
   std::cerr << "autoplay: " << bot.stats().wins << " levels won, " << bot.stats().losses
-            << " lost, " << bot.stats().miniGamesPlayed << " mini-games, "
+            << " lost, " << bot.stats().miniGamesWon << " mini-games won, "
             << (outcome == Autoplay::kStuck ? "STUCK" : "no level stuck") << ", hash "
             << bot.StateHash() << "\n";
   return outcome;

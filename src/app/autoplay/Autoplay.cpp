@@ -143,6 +143,7 @@ Autoplay::Outcome Autoplay::Run() {
         {"wins", stats_.wins},
         {"losses", stats_.losses},
         {"minigames_played", stats_.miniGamesPlayed},
+        {"minigames_won", stats_.miniGamesWon},
         {"moves", stats_.moves},
         {"fumbles", stats_.fumbles},
         {"relaunches", stats_.relaunches},
@@ -161,7 +162,7 @@ void Autoplay::UpdateIntent() {
   const bool onlyLevel = opt_.level > 0, onlyMiniGame = !opt_.miniGame.empty();
   if (onlyLevel || onlyMiniGame) {
     bool enough =
-        opt_.minutes > 0 ? TimeUp() : (onlyLevel ? stats_.wins > 0 : stats_.miniGamesPlayed > 0);
+        opt_.minutes > 0 ? TimeUp() : (onlyLevel ? stats_.wins > 0 : stats_.miniGamesWon > 0);
     if (enough) phase_ = Phase::Done;
     intent_.scene = onlyLevel ? scenes::Gameplay : opt_.miniGame;
     intent_.level = onlyLevel ? opt_.level - 1 : -1;
@@ -274,12 +275,18 @@ void Autoplay::WatchScene() {
   const std::string previous = scene_;
   scene_ = w.activeSceneName();
   sceneSince_ = stats_.frames;
+  const bool miniGameWon = memory_.miniGameWon;
   memory_ = {};
   attemptLive_ = false;
-  if (!miniGameEntered_.empty() && !EqualsNoCase(scene_, miniGameEntered_)) {
+  if (!miniGameEntered_.empty() && (!EqualsNoCase(scene_, miniGameEntered_) || miniGameWon)) {
+    // Left, or won and started again: a mini-game counts as played once it has been won.
     ++stats_.miniGamesPlayed;
-    Emit({{"autoplay", "minigame"}, {"scene", miniGameEntered_}, {"result", "left"}});
-    std::erase(miniGamesLeft_, miniGameEntered_);
+    if (miniGameWon) ++stats_.miniGamesWon;
+    Emit({{"autoplay", "minigame"},
+          {"scene", miniGameEntered_},
+          {"result", miniGameWon ? "won" : "left"},
+          {"frame", stats_.frames}});
+    if (miniGameWon) std::erase(miniGamesLeft_, miniGameEntered_);
     if (!opt_.miniGame.empty()) miniGamesLeft_ = {opt_.miniGame};
     miniGameEntered_.clear();
   }

@@ -30,6 +30,7 @@ struct Intent {
 // Per-visit memory the moves may keep (reset whenever a scene loads).
 struct VisitMemory {
   bool wrongAnswerGiven = false;
+  bool miniGameWon = false;  // a mini-game's strategy saw its completion panel
 };
 
 class BotView {
