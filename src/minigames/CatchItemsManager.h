@@ -33,7 +33,7 @@ class CatchItemsManager : public Component {
   Handle<GameObject> Loading;
   Handle<Image> LoadingText;
   std::string LoadingAd;
-  bool isGamePaused = false;  // the bucket ignores the pointer while set
+  bool isGamePaused = false;   // the bucket ignores the pointer while set
   Handle<GameObject> Spawner;  // hidden as authored, shown by the instruction's OK
   Handle<GameObject> MissItemDetector;
   std::vector<Handle<ParticleSystem>> LevelCompleteParticles;

@@ -41,8 +41,8 @@ class FindObjectsManager : public Component {
       PepsiCansTick;
   Handle<Text> ChipsText, PringlesText, LemonBottlesText, CakeBoxesText, EnergyDrinksText,
       PepsiCansText;
-  int ChipsToCollect = 0, PringlesToCollect = 0, LemonBottlesToCollect = 0,
-      CakeBoxesToCollect = 0, EnergyDrinksToCollect = 0, PepsiCansToCollect = 0;
+  int ChipsToCollect = 0, PringlesToCollect = 0, LemonBottlesToCollect = 0, CakeBoxesToCollect = 0,
+      EnergyDrinksToCollect = 0, PepsiCansToCollect = 0;
 
   bool isLevelCompleted = false;
   bool isGamePaused = false;  // taps are ignored while set

@@ -12,8 +12,8 @@ class World;
 
 namespace minigame {
 
-inline constexpr float kLeaveWait = 5.0f;     // the loading transition's second wait
-inline constexpr float kPopupDelay = 2.0f;    // from the last catch or find to the pop-up
+inline constexpr float kLeaveWait = 5.0f;   // the loading transition's second wait
+inline constexpr float kPopupDelay = 2.0f;  // from the last catch or find to the pop-up
 
 inline void SetShown(const Handle<GameObject>& o, bool on) {
   if (GameObject* g = o.Get()) g->SetActive(on);
