@@ -106,6 +106,7 @@ TEST_F(CatchTest, MissesHideTheHeartsFromTheLastAndTheThirdEndsTheGame) {
     EXPECT_EQ(Lives(), std::to_string(3 - miss));
     EXPECT_EQ(Count("audio.play", "wrong"), miss);
     EXPECT_EQ(Shown(kFail), miss == 3);
+    EXPECT_EQ(Count("audio.play", "fail"), miss == 3 ? 1 : 0);
   }
   EXPECT_FALSE(Shown("Spawner"));
   EXPECT_TRUE(cm().isGamePaused);

@@ -134,8 +134,10 @@ TEST_F(HuntTest, CompletionRunsOnceAndThePopupFollowsTwoSecondsLater) {
   EXPECT_EQ(confetti->playCount(), 1);
   g.Seconds(2 - 3 * kDt);
   EXPECT_FALSE(Shown(kPopup));
+  EXPECT_EQ(Count("audio.play", "complete"), 0);
   g.Seconds(3 * kDt);
   EXPECT_TRUE(Shown(kPopup));
+  EXPECT_EQ(Count("audio.play", "complete"), 1);  // the pop-up's jingle
   EXPECT_TRUE(Shown("PopUpCanvas/LevelCompletePopup/Panel/Buttons/Next"));
   g.Seconds(3);
   EXPECT_EQ(confetti->playCount(), 1);
