@@ -22,6 +22,7 @@ class ItemTap : public Component {
 
   static void Bind(TypeBuilder<ItemTap>& type);
   void OnMouseDown() override;
+  bool tapped() const { return istapped; }
 
  private:
   bool istapped = false;  // counted already

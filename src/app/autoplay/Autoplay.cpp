@@ -207,7 +207,9 @@ Gesture Autoplay::Plan() {
   // An attempt to be lost on the clock: nothing but the child's fumbles until time is over.
   if (attemptLive_ && attempt_.byClock)
     std::erase_if(moves, [](const Move& m) { return m.urgency != Urgency::Dialog; });
-  if (moves.empty() || rng_.Chance(opt_.noise)) {
+  const bool steady =
+      std::any_of(moves.begin(), moves.end(), [](const Move& m) { return m.gesture.steady; });
+  if (moves.empty() || rng_.Chance(steady ? opt_.noise * 0.25f : opt_.noise)) {
     ++stats_.fumbles;
     return moves.empty() && !rng_.Chance(opt_.noise) ? Dawdle(view, 5, 20) : ChildFumble(view);
   }

@@ -38,7 +38,7 @@ Gesture ChildFumble(const BotView& view) {
     g.label = "back key";
     g.Back().Wait(r.Range(20, 90));
   } else if (roll < 85) {
-    auto pause = view.ButtonsCalling("Pause", "gameManager");
+    auto pause = view.ButtonsCalling("Pause");  // a level's or a mini-game's
     if (!pause.empty()) {
       g.label = "pause";
       g.Tap(view.ScreenOf(*pause.front().object)).Wait(r.Range(30, 150));

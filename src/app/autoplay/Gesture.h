@@ -19,6 +19,9 @@ struct Gesture {
   std::string label;  // what the move is meant to do, for reports
   std::vector<InputStep> steps;
   bool progress = false;  // a move that should bring the level on (not a child's fumble)
+  // A game the child keeps at without a break (the catch game's basket): fumbles between such
+  // moves are rarer, since every pause there costs a life.
+  bool steady = false;
 
   bool empty() const { return steps.empty(); }
   int frames() const {

@@ -26,6 +26,10 @@ std::vector<std::unique_ptr<MoveStrategy>> MakeStrategies() {
       MakeCodePopupMoves,
       // Painting canvases: the dirt to wipe, the picture to rub into view.
       MakePaintMoves,
+      // The mini-games: their dialogs, the hunt, the catch game.
+      MakeMiniGameDialogMoves,
+      MakeHuntMoves,
+      MakeCatchMoves,
   };
   std::vector<std::unique_ptr<MoveStrategy>> v;
   for (Factory f : kTable) v.push_back(f());
