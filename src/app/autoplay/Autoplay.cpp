@@ -24,6 +24,10 @@ using json = nlohmann::json;
 
 constexpr const char* kMiniGames[] = {scenes::Puzzle, scenes::CollectItems,
                                       scenes::ObjectsCatching};
+// The components a stuck mini-game is reported with.
+constexpr std::string_view kMiniGameStates[] = {"PuzzleManager", "FindObjectsManager",
+                                                "CatchItemsManager", "BucketController",
+                                                "MissObjectsDetection"};
 
 // A line of /proc/self/status in kB (0 where there is no such file).
 long ProcStatusKb(const char* key) {
@@ -404,6 +408,14 @@ void Autoplay::Stuck(const std::string& why) {
     if (GameObject* root = LevelRoot(*gm, level))
       for (auto& c : root->components())
         if (c->type()) report["controller"][c->type()->name] = ReferencesAsPaths(DumpComponent(*c));
+  } else if (!miniGameEntered_.empty()) {
+    // A mini-game's state sits in its controller and the components that decide its end.
+    w.ForEachObject([&](GameObject& o) {
+      for (auto& c : o.components())
+        if (c->type() && std::find(std::begin(kMiniGameStates), std::end(kMiniGameStates),
+                                   std::string_view(c->type()->name)) != std::end(kMiniGameStates))
+          report["controller"][c->type()->name] = ReferencesAsPaths(DumpComponent(*c));
+    });
   }
   Emit(std::move(report));
 }

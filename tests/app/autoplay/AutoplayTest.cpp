@@ -67,5 +67,22 @@ TEST(Autoplay, ALevelNotFinishedInTimeIsReportedWithItsState) {
   EXPECT_EQ((*done)["stuck"], 1);
 }
 
+// The catch game takes well over a minute to win: with a quarter of that, the bot reports the
+// mini-game with its controller's state instead of counting it as played.
+TEST(Autoplay, AMiniGameNotWonInTimeIsReportedWithItsController) {
+  AutoplayOptions o;
+  o.seed = 5;
+  o.miniGame = "07ObjectsCatching";
+  o.sceneSeconds = 20;
+  BotRun run = Play(o);
+  EXPECT_EQ(run.outcome, Autoplay::kStuck);
+  EXPECT_EQ(run.stats.miniGamesWon, 0);
+  const nlohmann::json* stuck = run.Find("stuck");
+  ASSERT_NE(stuck, nullptr);
+  EXPECT_EQ((*stuck)["scene"], "07ObjectsCatching");
+  EXPECT_EQ((*stuck)["controller"]["CatchItemsManager"]["isGamePaused"], false);
+  EXPECT_EQ(run.Find("minigame"), nullptr);
+}
+
 }  // namespace
 }  // namespace sb::test
