@@ -281,23 +281,31 @@ void Autoplay::WatchScene() {
   const std::string previous = scene_;
   scene_ = w.activeSceneName();
   sceneSince_ = stats_.frames;
-  const bool miniGameWon = memory_.miniGameWon;
+  const bool miniGameWon = memory_.miniGameWon, miniGameLost = memory_.miniGameLost;
   memory_ = {};
   attemptLive_ = false;
-  if (!miniGameEntered_.empty() && (!EqualsNoCase(scene_, miniGameEntered_) || miniGameWon)) {
-    // Left, or won and started again: a mini-game counts as played once it has been won.
+  const bool left = !miniGameEntered_.empty() && !EqualsNoCase(scene_, miniGameEntered_);
+  if (!miniGameEntered_.empty() && (left || miniGameWon || miniGameLost)) {
+    // A mini-game counts as played once it has been won; lost or left early, it is tried again.
     ++stats_.miniGamesPlayed;
     if (miniGameWon) ++stats_.miniGamesWon;
+    lastMiniGameLost_ = miniGameLost;
     Emit({{"autoplay", "minigame"},
           {"scene", miniGameEntered_},
-          {"result", miniGameWon ? "won" : "left"},
+          {"result", miniGameWon ? "won" : (miniGameLost ? "lost" : "left")},
+          {"planned", intent_.winLevel ? "win" : "lose"},
           {"frame", stats_.frames}});
     if (miniGameWon) std::erase(miniGamesLeft_, miniGameEntered_);
     if (!opt_.miniGame.empty()) miniGamesLeft_ = {opt_.miniGame};
     miniGameEntered_.clear();
   }
+  if (left) intent_.winLevel = true;
   for (const char* mg : kMiniGames)
-    if (EqualsNoCase(scene_, mg)) miniGameEntered_ = mg;
+    if (EqualsNoCase(scene_, mg) && miniGameEntered_.empty()) {
+      // Now and then a mini-game that can be lost is meant to be lost (never twice running).
+      miniGameEntered_ = mg;
+      intent_.winLevel = lastMiniGameLost_ || !rng_.Chance(opt_.loseRate);
+    }
   Emit({{"autoplay", "scene"}, {"scene", scene_}, {"from", previous}, {"frame", stats_.frames}});
 }
 

@@ -99,7 +99,7 @@ class Autoplay {
   std::vector<std::string> miniGamesLeft_;
   std::string miniGameEntered_;
   std::deque<std::string> lastMoves_;
-  bool lastAttemptLost_ = false;
+  bool lastAttemptLost_ = false, lastMiniGameLost_ = false;
   int errorsShown_ = 0;
 };
 

@@ -22,7 +22,8 @@ class MyButton;
 struct Intent {
   std::string scene;     // where to head from the menu ("04Gameplay" or a mini-game scene)
   int level = -1;        // the level index wanted in the level selection, -1 for any
-  bool winLevel = true;  // false: this attempt is to be lost (a wrong answer, the clock)
+  bool winLevel = true;  // false: this attempt is to be lost (a wrong answer, the clock, the
+                         // catch game's items let fall)
   enum class AfterWin { Next, Retry, Menu } afterWin = AfterWin::Next;
   bool takeMiniGameOffer = false;
 };
@@ -30,7 +31,8 @@ struct Intent {
 // Per-visit memory the moves may keep (reset whenever a scene loads).
 struct VisitMemory {
   bool wrongAnswerGiven = false;
-  bool miniGameWon = false;  // a mini-game's strategy saw its completion panel
+  bool miniGameWon = false;   // a mini-game's strategy saw its win pop-up
+  bool miniGameLost = false;  // ... or its failure pop-up
 };
 
 class BotView {

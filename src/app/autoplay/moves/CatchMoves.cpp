@@ -1,6 +1,7 @@
 // The catch game (CatchItemsManager, SwipeBucket, FallingObject): the finger presses on the
 // basket and keeps it under the next item to come down, a few seconds at a time. Items fall
-// straight, so where each will be is known ahead; the aim wobbles a little for every item.
+// straight, so where each will be is known ahead; the aim wobbles a little for every item. On
+// an attempt meant to be lost the basket goes the other way.
 #include <algorithm>
 #include <vector>
 
@@ -53,7 +54,11 @@ class CatchMoves : public MoveStrategy {
           aimed = next;
           wobble = view.rng().Uniform(-0.5f, 0.5f);
         }
-        if (next) x = std::clamp(next->x + wobble, basket->minX, basket->maxX);
+        // An attempt meant to be lost: the basket goes the other way.
+        if (next && !view.intent().winLevel)
+          x = next->x > 0 ? basket->minX : basket->maxX;
+        else if (next)
+          x = std::clamp(next->x + wobble, basket->minX, basket->maxX);
         m.gesture.MoveTo(view.WorldToScreen({x, by, 0}));
       }
       m.gesture.Release(view.WorldToScreen({x, by, 0}));

@@ -40,7 +40,10 @@ class MiniGameDialogMoves : public MoveStrategy {
     };
     for (std::string_view h : {"OK_InstructionPopup", "InstructionPopup_OkPressed", "Resume"})
       tap(h);
-    if (lost) tap("Retry");
+    if (lost) {
+      view.memory().miniGameLost = true;
+      tap("Retry");
+    }
     if (!won) return;
     view.memory().miniGameWon = true;
     switch (view.intent().afterWin) {
