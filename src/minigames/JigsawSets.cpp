@@ -26,12 +26,14 @@ void BringSet(Component& owner, const Handle<GameObject>& set, float duration, i
   GameObject* s = set.Get();
   if (!s) return;
   Handle<GameObject> arriving = set;
-  DOMove(*s, kTrayPosition, duration).SetEase(Ease::InOutBack).OnComplete(&owner, [arriving, pieces] {
-    GameObject* g = arriving.Get();
-    if (!g) return;
-    for (int i = 0; i < pieces; ++i)
-      if (JigsawPiece* p = PieceAt(*g, i)) p->SetEnabled(true);
-  });
+  DOMove(*s, kTrayPosition, duration)
+      .SetEase(Ease::InOutBack)
+      .OnComplete(&owner, [arriving, pieces] {
+        GameObject* g = arriving.Get();
+        if (!g) return;
+        for (int i = 0; i < pieces; ++i)
+          if (JigsawPiece* p = PieceAt(*g, i)) p->SetEnabled(true);
+      });
 }
 
 int PiecesLeft(const GameObject* set, int pieces) {

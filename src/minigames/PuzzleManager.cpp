@@ -38,8 +38,8 @@ void PuzzleManager::Start() {
 
 void PuzzleManager::ChangingSet() {
   if (solved_ || PlacedPiecesNumber > kPieces) return;
-  switch (jigsaw::AfterPlacement(PlacedPiecesNumber, kPieces, Sets, ActiveSet,
-                                 jigsaw::kPiecesPerSet)) {
+  switch (
+      jigsaw::AfterPlacement(PlacedPiecesNumber, kPieces, Sets, ActiveSet, jigsaw::kPiecesPerSet)) {
     case jigsaw::Step::Wait:
       break;
     case jigsaw::Step::ChangeSet:

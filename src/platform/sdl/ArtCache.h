@@ -9,6 +9,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/render/Sprite.h"
 #include "platform/services/Log.h"
@@ -55,6 +56,9 @@ class ArtCache {
   SDL_Surface* RenderLine(const std::string& line, int px, SDL_Color color);
   const ArtTexture* Shape(const std::string& shape, float aspect, float shortSidePx);
   const ArtTexture* Emoji(const std::string& name);
+  const ArtTexture* Clip(const std::string& spec, float aspect, float shortSidePx);
+  // A layer of a clipped picture: a shape, or an emoji fitted into the rectangle.
+  std::vector<uint8_t> LayerPixels(const std::string& sprite, int w, int h);
   ArtTexture Upload(SDL_Surface* s);
 
   SDL_Renderer* r_;
