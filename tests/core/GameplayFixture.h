@@ -45,9 +45,10 @@ inline std::filesystem::path CoreTestAssets() {
     fs::create_directories(dir / "prefabs/levels");
     fs::create_directory_symlink(fs::absolute(real / "prefabs/core"), dir / "prefabs/core");
     fs::copy_file(real / "scenes/04Gameplay.json", dir / "scenes/04Gameplay.json");
-    for (int i = 0; i < 10; ++i)
-      std::ofstream(dir / "prefabs/levels" / ("Level" + std::to_string(i) + ".json"))
-          << R"({"name": "Level)" << i << R"(", "active": false})";
+    // An empty stand-in for every level the scene lists.
+    for (const auto& entry : fs::directory_iterator(real / "prefabs/levels"))
+      std::ofstream(dir / "prefabs/levels" / entry.path().filename())
+          << R"({"name": ")" << entry.path().stem().string() << R"(", "active": false})";
     std::ofstream(dir / "scenes/Other.json")
         << R"({"objects": [{"prefab": "prefabs/core/SoundsManager.json", "name": "SoundsManager"}]})";
     std::ofstream cat(dir / "scenes/catalogue.json");

@@ -28,8 +28,10 @@ TEST_F(LevelChoice, EmptyStorePlaysTheFirstLevelWithHints) {
 
 TEST_F(LevelChoice, LevelRecordsPointAtTheLevelParentsChildren) {
   OpenAt(4);
-  ASSERT_EQ(gm().AllLevelsData.size(), 10u);
-  for (size_t i = 0; i < 10; ++i)
+  const size_t levels = g.Find("Levels")->children().size();
+  ASSERT_GE(levels, 10u);
+  ASSERT_EQ(gm().AllLevelsData.size(), levels);
+  for (size_t i = 0; i < levels; ++i)
     EXPECT_EQ(gm().AllLevelsData[i].Levels.Get(), g.Find("Levels")->GetChild(i)) << i;
   EXPECT_TRUE(Shown("Levels/Level3"));
 }
@@ -79,12 +81,14 @@ TEST_F(LevelChoice, MiniGameOfferFollowsTheLevelIndex) {
 
 TEST_F(LevelChoice, StoredNumberOutsideTheLevelsPlaysTheNearestLevel) {
   for (auto [stored, index] :
-       {std::pair{0, 0}, std::pair{-3, 0}, std::pair{42, 9}, std::pair{INT32_MIN, 0}}) {
+       {std::pair{0, 0}, std::pair{-3, 0}, std::pair{42, -1}, std::pair{INT32_MIN, 0}}) {
     HeadlessGame game(CoreTestAssets());
     game.svc.settings.SetInt("FirstPlay", 1);
     game.svc.settings.SetInt("Level_Number", stored);
     ASSERT_TRUE(game.Load("04Gameplay"));
     game.Frames(2);
+    if (index < 0)
+      index = static_cast<int>(game.Find("Levels")->children().size()) - 1;  // the last
     gameManager& m = *gameManager::instance.Get();
     EXPECT_EQ(m.LevelNumber, index) << stored;
     EXPECT_EQ(game.svc.settings.GetInt("Level_Number"), index + 1) << stored;

@@ -41,7 +41,7 @@ TEST_F(LevelSelection, EmptyStoreOpensOnlyTheFirstLevel) {
   EXPECT_EQ(OpenButtons(), std::vector<int>{0});
   EXPECT_EQ(g.svc.settings.GetInt("levels_0_0"), 1);
   auto* lm = g.Find("LevelManager")->GetComponent<levelManager>();
-  EXPECT_EQ(lm->levelButton.size(), 10u);
+  EXPECT_EQ(lm->levelButton.size(), 11u);
   EXPECT_EQ(g.svc.recorder.Count("ads.banner", "hide"), 1);
 }
 

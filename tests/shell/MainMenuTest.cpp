@@ -240,12 +240,12 @@ TEST_F(MainMenu, MissingMiniGameSceneFailsSoftlyAndTheMenuStaysUsable) {
   Open();
   Tap(kMinigames);
   g.Seconds(1.2f);
-  Tap(std::string(kMinigames) + "/PuzzleButton");
+  Tap(std::string(kMinigames) + "/CollectButton");
   EXPECT_FALSE(Shown(kPlay));
   g.Seconds(7.2f);
   EXPECT_EQ(g.w().activeSceneName(), "02MainMenu");
   EXPECT_GE(g.svc.log.Errors(), 1);
-  EXPECT_TRUE(g.svc.log.Contains("05Puzzle"));
+  EXPECT_TRUE(g.svc.log.Contains("06CollectItems"));
   EXPECT_FALSE(Shown("Canvas/Loading"));
   EXPECT_TRUE(Shown(kPlay));
 
