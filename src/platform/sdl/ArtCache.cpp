@@ -155,6 +155,19 @@ const ArtTexture* ArtCache::Clip(const std::string& spec, float aspect, float sh
 }
 
 std::vector<uint8_t> ArtCache::LayerPixels(const std::string& sprite, int w, int h) {
+  const std::string key = sprite + "@" + std::to_string(w) + "x" + std::to_string(h);
+  if (auto it = layers_.find(key); it != layers_.end()) return it->second;
+  // Only ever a picture or two are cut at a time; a cap keeps a stream of new ones in bounds.
+  if (layerBytes_ > (size_t(32) << 20)) {
+    layers_.clear();
+    layerBytes_ = 0;
+  }
+  std::vector<uint8_t>& px = layers_[key] = DrawLayer(sprite, w, h);
+  layerBytes_ += px.size();
+  return px;
+}
+
+std::vector<uint8_t> ArtCache::DrawLayer(const std::string& sprite, int w, int h) {
   if (sprite.rfind("shape:", 0) == 0) return RasterShape(sprite.substr(6), w, h);
   if (!emoji_) return {};
   size_t i = 0;

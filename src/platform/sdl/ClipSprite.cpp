@@ -120,11 +120,17 @@ std::vector<uint8_t> ComposeClip(const ClipSpec& spec, int w, int h, const ClipL
     int lh = std::max(1, int(std::lround(l.h * float(h))));
     if (lx >= w || ly >= h || lx + lw <= 0 || ly + lh <= 0) continue;
     if (size_t(lw) * size_t(lh) > size_t(16) << 20) continue;  // a rectangle far too big to mean
-    std::vector<uint8_t> px = draw ? draw(l.sprite, lw, lh) : std::vector<uint8_t>{};
-    if (px.size() < size_t(lw) * size_t(lh) * 4) continue;
+    // A plain rectangle needs no pixels of its own: the background layers of a cut-out picture.
+    const bool solid = l.sprite == "shape:rect";
+    std::vector<uint8_t> px;
+    if (!solid) {
+      px = draw ? draw(l.sprite, lw, lh) : std::vector<uint8_t>{};
+      if (px.size() < size_t(lw) * size_t(lh) * 4) continue;
+    }
+    static constexpr uint8_t kWhite[4] = {255, 255, 255, 255};
     for (int y = std::max(0, ly); y < std::min(h, ly + lh); ++y) {
       for (int x = std::max(0, lx); x < std::min(w, lx + lw); ++x) {
-        const uint8_t* s = &px[(size_t(y - ly) * size_t(lw) + size_t(x - lx)) * 4];
+        const uint8_t* s = solid ? kWhite : &px[(size_t(y - ly) * size_t(lw) + size_t(x - lx)) * 4];
         float a = s[3] / 255.0f * l.rgba[3] / 255.0f;
         if (a <= 0) continue;
         float* d = &acc[(size_t(y) * size_t(w) + size_t(x)) * 4];

@@ -90,7 +90,7 @@ TEST(ClipSprite, LayersShowOnlyInsideTheMaskAndTheRimIsDarker) {
         ++calls;
         return RasterShape(s.substr(6), w, h);
       });
-  EXPECT_EQ(calls, 2);
+  EXPECT_EQ(calls, 0);  // plain rectangles are filled without pixels of their own
   auto at = [&](int x, int y) { return &px[(size_t(y) * kSide + size_t(x)) * 4]; };
   // Left half orange, right half the later blue layer on top.
   EXPECT_EQ(at(70, 100)[0], 255);
