@@ -11,6 +11,7 @@ void RegisterQuestionTypes();
 void RegisterEffectsTypes();
 void RegisterShellTypes();
 void RegisterJigsawTypes();
+void RegisterPaintTypes();
 
 // Each module adds its own registration function here.
 void RegisterGameTypes() {
@@ -25,6 +26,7 @@ void RegisterGameTypes() {
   RegisterEffectsTypes();
   RegisterShellTypes();
   RegisterJigsawTypes();
+  RegisterPaintTypes();
 }
 
 }  // namespace sb

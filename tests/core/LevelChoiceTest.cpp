@@ -28,10 +28,9 @@ TEST_F(LevelChoice, EmptyStorePlaysTheFirstLevelWithHints) {
 
 TEST_F(LevelChoice, LevelRecordsPointAtTheLevelParentsChildren) {
   OpenAt(4);
-  const size_t levels = g.Find("Levels")->children().size();
-  ASSERT_GE(levels, 10u);
-  ASSERT_EQ(gm().AllLevelsData.size(), levels);
-  for (size_t i = 0; i < levels; ++i)
+  ASSERT_EQ(gm().AllLevelsData.size(), size_t(kLevelCount));
+  ASSERT_EQ(g.Find("Levels")->children().size(), size_t(kLevelCount));
+  for (size_t i = 0; i < size_t(kLevelCount); ++i)
     EXPECT_EQ(gm().AllLevelsData[i].Levels.Get(), g.Find("Levels")->GetChild(i)) << i;
   EXPECT_TRUE(Shown("Levels/Level3"));
 }
@@ -44,6 +43,7 @@ TEST_F(LevelChoice, FinishedGameReplaysARandomMiddleLevelOnEveryVisit) {
     game.svc.settings.SetInt("FinishedGame", 1);
     game.svc.settings.SetInt("Level_Number", 10);
     ASSERT_TRUE(game.Load("04Gameplay"));
+    SkipStoryCard(game);
     game.Frames(1);
     gameManager& m = *gameManager::instance.Get();
     ASSERT_GE(m.LevelNumber, 1) << "seed " << seed;
@@ -71,6 +71,7 @@ TEST_F(LevelChoice, MiniGameOfferFollowsTheLevelIndex) {
     game.svc.settings.SetInt("FirstPlay", 1);
     game.svc.settings.SetInt("Level_Number", c.stored);
     ASSERT_TRUE(game.Load("04Gameplay"));
+    SkipStoryCard(game);
     gameManager& m = *gameManager::instance.Get();
     EXPECT_EQ(m.LevelNumber, c.stored - 1);
     EXPECT_EQ(m.isCatchMG, c.catchMG) << c.stored;
@@ -80,15 +81,14 @@ TEST_F(LevelChoice, MiniGameOfferFollowsTheLevelIndex) {
 }
 
 TEST_F(LevelChoice, StoredNumberOutsideTheLevelsPlaysTheNearestLevel) {
-  for (auto [stored, index] :
-       {std::pair{0, 0}, std::pair{-3, 0}, std::pair{42, -1}, std::pair{INT32_MIN, 0}}) {
+  for (auto [stored, index] : {std::pair{0, 0}, std::pair{-3, 0}, std::pair{42, kLevelCount - 1},
+                               std::pair{INT32_MIN, 0}}) {
     HeadlessGame game(CoreTestAssets());
     game.svc.settings.SetInt("FirstPlay", 1);
     game.svc.settings.SetInt("Level_Number", stored);
     ASSERT_TRUE(game.Load("04Gameplay"));
+    SkipStoryCard(game);
     game.Frames(2);
-    if (index < 0)
-      index = static_cast<int>(game.Find("Levels")->children().size()) - 1;  // the last
     gameManager& m = *gameManager::instance.Get();
     EXPECT_EQ(m.LevelNumber, index) << stored;
     EXPECT_EQ(game.svc.settings.GetInt("Level_Number"), index + 1) << stored;
