@@ -155,6 +155,23 @@ TEST_F(Puzzle, TheSixteenthPlacementSolvesThePuzzleAndThePanelFollowsTwoSecondsL
   EXPECT_EQ(g.svc.log.Count("puzzle solved"), 1);
 }
 
+// Children who cannot read yet hear the instructions when the pop-up opens, unless sound is off.
+TEST_F(Puzzle, TheInstructionPopUpReadsItsLineAloudOnceWithSoundOn) {
+  for (int sound : {1, 0}) {
+    SCOPED_TRACE(sound);
+    g.svc.recorder.Clear();
+    g.svc.settings.SetInt("Sound", sound);
+    ASSERT_TRUE(g.Load("05Puzzle"));
+    g.Frames(2);
+    ASSERT_TRUE(Shown("PopUpCanvas/InstructionPopup"));
+    EXPECT_EQ(g.svc.recorder.Count("audio.speak"), sound);
+    EXPECT_EQ(g.svc.recorder.Count("audio.speak", "Drag each piece to its place in the picture!"),
+              sound);
+    Begin();
+    EXPECT_EQ(g.svc.recorder.Count("audio.speak"), sound);  // not again once the game runs
+  }
+}
+
 TEST_F(Puzzle, PauseDoesNothingUnderTheInstructionsAndHoldsTheGameAfterThem) {
   g.Frames(2);
   EXPECT_TRUE(Shown("PopUpCanvas/InstructionPopup"));
