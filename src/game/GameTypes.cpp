@@ -11,6 +11,7 @@ void RegisterQuestionTypes();
 void RegisterEffectsTypes();
 void RegisterShellTypes();
 void RegisterJigsawTypes();
+void RegisterHuntCatchTypes();
 void RegisterPaintTypes();
 
 // Each module adds its own registration function here.
@@ -26,6 +27,7 @@ void RegisterGameTypes() {
   RegisterEffectsTypes();
   RegisterShellTypes();
   RegisterJigsawTypes();
+  RegisterHuntCatchTypes();
   RegisterPaintTypes();
 }
 
