@@ -24,7 +24,8 @@ mkdir -p "$OUT"
 
 # The number of levels: as many as the bot wins on one pass through the game.
 "$SNACKBOX" --headless --autoplay --seed "$SEED" >"$OUT/route.jsonl" 2>/dev/null
-LEVELS=$(grep -c '"result":"won"' "$OUT/route.jsonl" || true)
+LEVELS=$(grep '"autoplay":"level"' "$OUT/route.jsonl" | grep '"result":"won"' |
+  grep -o '"level":[0-9]*' | sort -u | wc -l)
 if [[ "$LEVELS" -lt 1 ]]; then
   echo "soak: the first pass through the game won no level; see $OUT/route.jsonl" >&2
   exit 1

@@ -157,6 +157,7 @@ Autoplay::Outcome Autoplay::Run() {
         {"rss_end_kb", stats_.rssEndKb},
         {"peak_rss_kb", stats_.peakRssKb},
         {"hash", StateHash()}});
+  if (noSuchLevel_) return kCannotStart;
   return stats_.stuck ? kStuck : kDone;
 }
 
@@ -313,6 +314,14 @@ void Autoplay::WatchLevel() {
   gameManager* gm = gameManager::instance.Get();
   if (!gm || !EqualsNoCase(scene_, scenes::Gameplay)) return;
   levelCount_ = static_cast<int>(gm->AllLevelsData.size());
+  if (opt_.level > levelCount_) {
+    Emit({{"autoplay", "error"},
+          {"message", "there is no level " + std::to_string(opt_.level) + " (the game has " +
+                          std::to_string(levelCount_) + ")"}});
+    noSuchLevel_ = true;
+    phase_ = Phase::Done;
+    return;
+  }
   const bool newVisit = attempt_.sceneLoad != sceneLoads_;
   if (newVisit && gm->gameStatus == GameStatus::GamePlaying) {
     attempt_ = {};

@@ -100,6 +100,7 @@ class Autoplay {
   std::string miniGameEntered_;
   std::deque<std::string> lastMoves_;
   bool lastAttemptLost_ = false, lastMiniGameLost_ = false;
+  bool noSuchLevel_ = false;
   int errorsShown_ = 0;
 };
 

@@ -26,6 +26,8 @@ std::vector<std::unique_ptr<MoveStrategy>> MakeStrategies() {
       MakeCodePopupMoves,
       // Painting canvases: the dirt to wipe, the picture to rub into view.
       MakePaintMoves,
+      // The jigsaws (the mini-game and a machine level's code task).
+      MakeJigsawMoves,
       // The mini-games: their dialogs, the hunt, the catch game.
       MakeMiniGameDialogMoves,
       MakeHuntMoves,

@@ -7,6 +7,7 @@
 #include "app/autoplay/moves/Moves.h"
 #include "minigames/CatchItemsManager.h"
 #include "minigames/FindObjectsManager.h"
+#include "minigames/PuzzleManager.h"
 
 namespace sb {
 
@@ -22,6 +23,8 @@ class MiniGameDialogMoves : public MoveStrategy {
   const char* name() const override { return "mini-game dialogs"; }
 
   void Propose(const BotView& view, std::vector<Move>& out) override {
+    if (PuzzleManager* m = PuzzleManager::instance.Get())
+      Flow(view, "PuzzleManager", Shown(m->LevelCompletePanel), false, out);
     if (FindObjectsManager* m = FindObjectsManager::instance.Get())
       Flow(view, "FindObjectsManager", Shown(m->LevelCompletePopup), false, out);
     if (CatchItemsManager* m = CatchItemsManager::instance.Get())

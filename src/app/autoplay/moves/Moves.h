@@ -20,6 +20,7 @@ std::unique_ptr<MoveStrategy> MakeQuestionMoves();        // QuestionPanel answe
 std::unique_ptr<MoveStrategy> MakeRepairMoves();          // MachineRepair wires
 std::unique_ptr<MoveStrategy> MakeCodePopupMoves();       // every code task's OK
 std::unique_ptr<MoveStrategy> MakeMiniGameDialogMoves();  // the mini-games' controllers
+std::unique_ptr<MoveStrategy> MakeJigsawMoves();          // JigsawPiece onto its Placement
 std::unique_ptr<MoveStrategy> MakeHuntMoves();            // ItemTap items of the wanted kinds
 std::unique_ptr<MoveStrategy> MakeCatchMoves();           // SwipeBucket under FallingObjects
 std::unique_ptr<MoveStrategy> MakePaintMoves();           // PelmarMasking canvases, ChangingBG
