@@ -1,6 +1,7 @@
 #include "levels/machine/LevelSwipe.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "core/GameStatus.h"
@@ -68,6 +69,7 @@ void LevelSwipe::KeypadClicked() {
 }
 
 void LevelSwipe::MachineOpen() {
+  doorOpen_ = true;
   if (GameObject* d = Door.Get()) DOLocalMove(*d, kDoorOpen, 1).SetEase(Ease::Linear);
   SetShown(MachineKeypad, false);
   SetShown(Items, true);
@@ -76,7 +78,9 @@ void LevelSwipe::MachineOpen() {
 }
 
 void LevelSwipe::TraysButtonPress(int TrayNumber) {
-  if (!Playing()) return;
+  // Before the code opens the door a press would mark the tray and move the hints over a
+  // locked machine, leaving the opened one with no tray hint.
+  if (!Playing() || !doorOpen_) return;
   gameManager& gm = *gameManager::instance.Get();
   Play(TrayClickSound);
   PlayEmphasisPulse(world());
@@ -122,13 +126,29 @@ void LevelSwipe::TraysButtonPress(int TrayNumber) {
 
 void LevelSwipe::Update() {
   World& w = world();
-  Vec3 p = w.camera.ScreenToWorldPoint(w.input.mousePosition());
-  if (!w.input.GetMouseButton(0) || !Playing()) return;
-  Collider2D* hit = w.physics.OverlapPoint(p.xy());
-  if (!hit || !hit->gameObject().CompareTag("BoxItem")) return;
+  Vec2 p = w.camera.ScreenToWorldPoint(w.input.mousePosition()).xy();
+  if (!w.input.GetMouseButton(0) || !Playing()) {
+    swiping_ = false;
+    return;
+  }
+  // A flick crosses more than a good's width between two frames: every point of the path
+  // since the last frame is tried, in the order the finger passed, so no good is skipped.
+  Vec2 from = swiping_ ? lastSwipe_ : p;
+  swiping_ = true;
+  lastSwipe_ = p;
+  Vec2 d = p - from;
+  float length = std::sqrt(d.x * d.x + d.y * d.y);
+  int steps = std::min(kMaxSwipeSteps, static_cast<int>(std::ceil(length / kSwipeSpacing)));
+  for (int i = 1; i <= steps; ++i) TryFillAt(from + d * (static_cast<float>(i) / steps));
+  if (steps == 0) TryFillAt(p);
+}
+
+void LevelSwipe::TryFillAt(Vec2 p) {
   if (taskCount >= requiredTask) return;
+  Collider2D* hit = world().physics.OverlapPoint(p);
+  if (!hit || !hit->gameObject().CompareTag("BoxItem")) return;
   auto* sprite = hit->gameObject().GetComponent<SpriteRenderer>();
-  if (!sprite || !sprite->bounds().Contains(p.xy())) return;
+  if (!sprite || !sprite->bounds().Contains(p)) return;
   FillGood(hit->gameObject());
 }
 

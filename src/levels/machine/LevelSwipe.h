@@ -78,6 +78,7 @@ class LevelSwipe : public Component {
 
  private:
   void FillGood(GameObject& good);
+  void TryFillAt(Vec2 p);
   Sequence IndicationSequence();
   Sequence FilledSequence();
   Sequence CompletionSequence();
@@ -85,6 +86,12 @@ class LevelSwipe : public Component {
   int paticelIndex = 0;
   bool isAllPartsActive = false;
   int itemscounter = 0;
+  bool doorOpen_ = false;
+  // The finger's last point while it is down, in world units.
+  bool swiping_ = false;
+  Vec2 lastSwipe_;
+  static constexpr float kSwipeSpacing = 0.1f;  // well under the narrowest good
+  static constexpr int kMaxSwipeSteps = 400;
 };
 
 }  // namespace sb
