@@ -161,6 +161,7 @@ class gameManager : public Component {
   void Leave(std::string scene);
   Sequence ComeBackIfStillHere(float after);
   void ShowCompletionDialog();
+  void HideLevelCanvases();
   void AdvanceProgress();
   void RestoreProgress();
   void MoveProgress(int step);

@@ -49,6 +49,7 @@ void gameManager::OnLevelComplete() {
 Sequence gameManager::MissionCompleted() {
   Show(hud, false);
   onControlsHud(false);
+  HideLevelCanvases();
   if (TimeCount::instance) {
     TimeCount::instance->LevelCompleteBool = true;
     TimeCount::instance->timerIsRunning = false;
@@ -74,6 +75,15 @@ Sequence gameManager::MissionCompleted() {
   isLevelCompButRetry = true;
   co_await WaitSeconds{0.4f};
   if (world().services.ads) world().services.ads->ShowInterstitial();
+}
+
+void gameManager::HideLevelCanvases() {
+  // The level's own buttons and rows (the tick, the stickers) would show through around the
+  // completion dialog and below its tint; the level is over, so they go.
+  if (LevelNumber < 0 || LevelNumber >= static_cast<int>(AllLevelsData.size())) return;
+  if (GameObject* level = AllLevelsData[static_cast<size_t>(LevelNumber)].Levels.Get())
+    for (Canvas* c : level->GetComponentsInChildren<Canvas>(true))
+      if (&c->gameObject() != level) c->gameObject().SetActive(false);
 }
 
 void gameManager::ShowCompletionDialog() {

@@ -7,6 +7,7 @@
 #include "core/GameStatus.h"
 #include "core/Haptics.h"
 #include "core/gameManager.h"
+#include "levels/lunchbox/HintGlide.h"
 #include "levels/machine/IndiactionManager.h"
 #include "levels/machine/MachineShared.h"
 #include "levels/machine/TraysController.h"
@@ -84,11 +85,12 @@ void LevelSwipe::TraysButtonPress(int TrayNumber) {
   gameManager& gm = *gameManager::instance.Get();
   Play(TrayClickSound);
   PlayEmphasisPulse(world());
+  trayNo = TrayNumber;
   if (gm.ShowIndication) {
     SetShown(gm.TrayHandIndication, false);
+    PointSwipeHand(gm.SwipeHandIndication);
     SetShown(gm.SwipeHandIndication, true);
   }
-  trayNo = TrayNumber;
 
   auto hideAllGoods = [this] {
     for (auto& rec : lunch)
@@ -114,6 +116,7 @@ void LevelSwipe::TraysButtonPress(int TrayNumber) {
     }
     if (DemoIndication) {
       SetShown(gm.TrayHandIndication, false);
+      PointSwipeHand(gm.SwipeHandIndication);
       SetShown(gm.SwipeHandIndication, true);
       DemoIndication = false;
     }
@@ -121,6 +124,32 @@ void LevelSwipe::TraysButtonPress(int TrayNumber) {
     ctl->TrayType = ControllerTray::IdelTray;
     DOScale(*button, 1, 0.5f);
     hideAllGoods();
+  }
+}
+
+void LevelSwipe::PointSwipeHand(const Handle<GameObject>& handle) {
+  // The hand is drawn on the HUD canvas; the goods are in the world. It is put beside the first
+  // good of the tray, pointing along the row, and glides along it when it can.
+  GameObject* hand = handle.Get();
+  ::sb::Trays* rec = At(lunch, trayNo);
+  if (!hand || !rec) return;
+  std::vector<Vec3> row;
+  for (auto& h : rec->ItemsInsideTray)
+    if (GameObject* g = h.Get()) row.push_back(g->position());
+  if (row.empty()) return;
+  const Camera& cam = world().camera;
+  auto onCanvas = [&](Vec3 p) {
+    Vec3 s = cam.WorldToScreenPoint(p);
+    Vec3 parent = hand->parent() ? hand->parent()->position() : Vec3{};
+    return Vec3{s.x - Camera::kDesignWidth * 0.5f - parent.x,
+                s.y - Camera::kDesignHeight * 0.5f - parent.y, 0};
+  };
+  const Vec3 beside{-kSwipeHandReach, -kSwipeHandDrop, 0};
+  Vec3 first = onCanvas(row.front()) + beside, last = onCanvas(row.back()) + beside;
+  hand->SetLocalPosition(first);
+  if (auto* glide = hand->GetComponent<HintGlide>()) {
+    glide->from = first;
+    glide->to = last;
   }
 }
 
