@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "../core/PassStory.h"
 #include "core/gameManager.h"
 #include "game/GameTypes.h"
 #include "platform/headless/HeadlessGame.h"
@@ -73,6 +74,7 @@ TEST_F(LevelSelection, SetsOfLevelsFollowTheStoredSceneNumber) {
 TEST_F(LevelSelection, LevelsWonInTheGameplaySceneOpenTheirSuccessors) {
   for (int k = 0; k < 4; ++k) {
     ASSERT_TRUE(g.Load("04Gameplay"));
+    sb::test::SkipStoryCard(g);
     g.Frames(2);
     gameManager* gm = gameManager::instance.Get();
     ASSERT_NE(gm, nullptr);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "../../core/PassStory.h"
 #include "LunchboxDriving.h"
 #include "core/SettingsKeys.h"
 #include "core/gameManager.h"
@@ -34,6 +35,7 @@ struct GameplayLevel {
     g.svc.settings.SetInt(keys::Level_Number, index + 1);
     g.svc.settings.SetInt(keys::Sound, 1);
     loaded = g.Load("04Gameplay");
+    sb::test::SkipStoryCard(g);
     if (!loaded)
       for (const auto& line : g.svc.log.lines) ADD_FAILURE() << line.text;
     g.Frames(3);
