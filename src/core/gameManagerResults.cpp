@@ -57,7 +57,8 @@ Sequence gameManager::MissionCompleted() {
   world().time.timeScale = 1;
   co_await WaitSeconds{0.25f};
 
-  if (LevelNumber > 8) {
+  // The last level of the sequence, however many the scene lists, sets the finished-game mark.
+  if (LevelNumber >= static_cast<int>(AllLevelsData.size()) - 1) {
     bool firstWin = world().settings().GetInt(keys::FinishedGame) != 1;
     IsLastLevel = true;
     world().settings().SetInt(keys::FinishedGame, 1);

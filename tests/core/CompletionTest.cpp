@@ -84,7 +84,7 @@ TEST_P(CompletionTable, ShowsItsDialogAndMovesTheProgressOn) {
   EXPECT_TRUE(ButtonsTweeningOn(c.dialog));
   EXPECT_GE(g.Find("Effects/ConfettiLeft")->GetComponent<ParticleSystem>()->playCount(), 1);
   EXPECT_TRUE(gm().isLevelCompButRetry);
-  if (index > 8) {
+  if (index == kLevelCount - 1) {
     EXPECT_EQ(Stored("FinishedGame"), 1);
     EXPECT_EQ(Stored("Level_Number"), storedBefore);
     EXPECT_TRUE(gm().IsLastLevel);
@@ -112,14 +112,14 @@ INSTANTIATE_TEST_SUITE_P(
         CompletionCase{4, 7, "PopUpCanvas/Dialogs/CompletePuzzleDialog/Panel", Ease::OutBounce, 1,
                        false},
         CompletionCase{6, 1, "PopUpCanvas/Dialogs/CompleteDialog/Panel", Ease::OutBounce, 1, true},
-        CompletionCase{10, 1, "PopUpCanvas/Dialogs/CompleteDialog/Panel", Ease::OutElastic, 0.25f,
-                       true, true}),
+        CompletionCase{kLevelCount, 1, "PopUpCanvas/Dialogs/CompleteDialog/Panel", Ease::OutElastic,
+                       0.25f, true, true}),
     [](const auto& info) { return "LevelNumber" + std::to_string(info.param.levelNumber); });
 
 // The first win of the last level is the end of the whole game: the celebration takes the place
 // of the completion dialog, with its own stars and fanfare, and leads back to the menu.
 TEST_F(Completion, FirstWinOfTheLastLevelCelebratesTheWholeGame) {
-  OpenAt(10);
+  OpenAt(kLevelCount);
   ExpectPanelTween("PopUpCanvas/GameCompleteDialog/Panel", Ease::OutBounce, 1, 1.4f);
   EXPECT_TRUE(Shown("PopUpCanvas/GameCompleteDialog"));
   for (int d = 1; d < 8; ++d) {
@@ -128,7 +128,7 @@ TEST_F(Completion, FirstWinOfTheLastLevelCelebratesTheWholeGame) {
     }
   }
   EXPECT_EQ(Stored("FinishedGame"), 1);
-  EXPECT_EQ(Stored("Level_Number"), 10);
+  EXPECT_EQ(Stored("Level_Number"), kLevelCount);
   EXPECT_EQ(Count("audio.play", "fanfare"), 1);
   EXPECT_GE(g.Find("Effects/ConfettiLeft")->GetComponent<ParticleSystem>()->playCount(), 1);
   g.Seconds(2);

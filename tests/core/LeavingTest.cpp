@@ -78,7 +78,7 @@ TEST_F(Leaving, RetryAfterFailureLeavesTheProgressAlone) {
 }
 
 TEST_F(Leaving, RetryAfterTheLastLevelStoresEleven) {
-  OpenAt(10);
+  OpenAt(kLevelCount);
   Complete();
   gm().Retry();
   EXPECT_EQ(Stored("Level_Number"), 11);

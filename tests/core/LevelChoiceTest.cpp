@@ -28,8 +28,8 @@ TEST_F(LevelChoice, EmptyStorePlaysTheFirstLevelWithHints) {
 
 TEST_F(LevelChoice, LevelRecordsPointAtTheLevelParentsChildren) {
   OpenAt(4);
-  ASSERT_EQ(gm().AllLevelsData.size(), 10u);
-  for (size_t i = 0; i < 10; ++i)
+  ASSERT_EQ(gm().AllLevelsData.size(), size_t(kLevelCount));
+  for (size_t i = 0; i < size_t(kLevelCount); ++i)
     EXPECT_EQ(gm().AllLevelsData[i].Levels.Get(), g.Find("Levels")->GetChild(i)) << i;
   EXPECT_TRUE(Shown("Levels/Level3"));
 }
@@ -80,8 +80,8 @@ TEST_F(LevelChoice, MiniGameOfferFollowsTheLevelIndex) {
 }
 
 TEST_F(LevelChoice, StoredNumberOutsideTheLevelsPlaysTheNearestLevel) {
-  for (auto [stored, index] :
-       {std::pair{0, 0}, std::pair{-3, 0}, std::pair{42, 9}, std::pair{INT32_MIN, 0}}) {
+  for (auto [stored, index] : {std::pair{0, 0}, std::pair{-3, 0}, std::pair{42, kLevelCount - 1},
+                               std::pair{INT32_MIN, 0}}) {
     HeadlessGame game(CoreTestAssets());
     game.svc.settings.SetInt("FirstPlay", 1);
     game.svc.settings.SetInt("Level_Number", stored);

@@ -156,7 +156,8 @@ TEST_P(LunchboxLevel, PlaysToTheEnd) {
   ASSERT_TRUE(g.TapObject(L.Root() + "/LevelCanvas/TickButton"));
   g.Seconds(1.5f);
   EXPECT_EQ(gameManager::instance->gameStatus, GameStatus::LevelComplete);
-  if (L.index == 9)  // the last level finishes the game
+  // the last level finishes the game
+  if (L.index + 1 == static_cast<int>(gameManager::instance->AllLevelsData.size()))
     EXPECT_EQ(g.svc.settings.GetInt(keys::FinishedGame), 1);
   else
     EXPECT_EQ(g.svc.settings.GetInt(keys::Level_Number), L.index + 2);
