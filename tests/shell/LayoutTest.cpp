@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/gameManager.h"
 #include "effects/MyButton.h"
 #include "game/GameTypes.h"
 #include "platform/headless/HeadlessGame.h"
@@ -85,7 +86,12 @@ TEST_F(Layout, WithABannerShownNoSceneHasAButtonUnderItsStrip) {
   };
   std::vector<Case> cases = {{"main menu", "02MainMenu", 0},
                              {"level selection", "03LevelSelection", 0}};
-  for (int level = 1; level <= 10; ++level) cases.push_back({"gameplay", "04Gameplay", level});
+  // Every level of the sequence, however many the gameplay scene lists.
+  ASSERT_TRUE(g.Load("04Gameplay"));
+  g.Frames(1);
+  ASSERT_TRUE(gameManager::instance);
+  const int levels = static_cast<int>(gameManager::instance->AllLevelsData.size());
+  for (int level = 1; level <= levels; ++level) cases.push_back({"gameplay", "04Gameplay", level});
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.label) + " " + std::to_string(c.level));
     if (c.level) g.svc.settings.SetInt("Level_Number", c.level);
@@ -140,6 +146,7 @@ TEST_F(Layout, ElementsThatMustNotTouchKeepAGap) {
        "SoundsManager/SettingsPanel/Card/Music", 10},
       {"03LevelSelection", "#Level10/Lock/Padlock", "#Level10/Number", 0},
       {"03LevelSelection", "#Level3/Lock/Padlock", "#Level3/Number", 0},
+      {"03LevelSelection", "#Level12/Lock/Padlock", "#Level12/Number", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.a) + " / " + c.b);
