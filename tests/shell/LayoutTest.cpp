@@ -108,6 +108,26 @@ TEST_F(Layout, WithABannerShownNoSceneHasAButtonUnderItsStrip) {
   }
 }
 
+// The gameplay scene shows its banner from the start, so its dialogs come up over it too.
+TEST_F(Layout, GameplayDialogsKeepTheirButtonsAboveABanner) {
+  for (int level : {1, 2, 3, 4}) {  // the plain completion dialog and each mini-game offer
+    SCOPED_TRACE(level);
+    g.svc.settings.SetInt("Level_Number", level);
+    ASSERT_TRUE(g.Load("04Gameplay"));
+    g.Frames(2);
+    ASSERT_TRUE(g.TapObject("PopUpCanvas/Story/Panel/Go"));
+    ASSERT_GT(g.svc.ads.BannerHeight(), 0);
+    ASSERT_TRUE(g.TapObject("GameCanvas/HUD/PauseButton"));
+    g.Seconds(0.6f);
+    EXPECT_EQ(ButtonsUnderTheStrip(), std::vector<std::string>{}) << "pause";
+    ASSERT_TRUE(g.TapObject("PopUpCanvas/Dialogs/PauseDialog/Panel/Buttons/Resume"));
+    g.Frames(2);
+    gameManager::instance->OnLevelComplete();
+    g.Seconds(3.5f);
+    EXPECT_EQ(ButtonsUnderTheStrip(), std::vector<std::string>{}) << "completion";
+  }
+}
+
 TEST_F(Layout, TheMenuBarRisesOverABannerAndComesBackWhenItGoes) {
   ASSERT_TRUE(g.Load("02MainMenu"));
   g.Frames(2);
