@@ -90,10 +90,11 @@ void FileSettings::Load() {
   }
   if (!dropped.empty()) {
     // Keep the good values, and the original beside them: the next write would drop the rest.
-    SetAside("holds values that are not integers (" + dropped + ")",
-             values_.size() == 1
-                 ? std::string("keeping the one other setting")
-                 : "keeping the other " + std::to_string(values_.size()) + " settings");
+    std::string then = values_.empty() ? std::string("starting with empty settings")
+                       : values_.size() == 1
+                           ? std::string("keeping the one other setting")
+                           : "keeping the other " + std::to_string(values_.size()) + " settings";
+    SetAside("holds values that are not integers (" + dropped + ")", then);
   }
 }
 
