@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "HuntFixture.h"
+#include "minigames/PuzzleManager.h"
 #include "platform/scene/SceneCatalogue.h"
 #include "platform/scene/World.h"
 
@@ -27,34 +28,49 @@ class MiniGameFailedLoad : public MiniGameTest {
 };
 
 TEST_F(MiniGameFailedLoad, ThePauseDialogComesBackAndTheGameWaitsBehindIt) {
-  constexpr const char* kPause = "PopUpCanvas/PausePanel";
-  constexpr const char* kMenu = "PopUpCanvas/PausePanel/Panel/Buttons/Menu";
-  for (const char* scene : {"07ObjectsCatching", "06CollectItems"}) {
-    SCOPED_TRACE(scene);
-    ASSERT_TRUE(g.Load(scene));
+  const struct {
+    const char* scene;
+    float okAfter;  // seconds before the instruction's OK shows
+    const char* ok;
+    const char* menu;  // on the pause dialog
+  } cases[] = {
+      {"07ObjectsCatching", 0, "PopUpCanvas/InstructionPopup/Panel/Ok",
+       "PopUpCanvas/PausePanel/Panel/Buttons/Menu"},
+      {"06CollectItems", 0, "PopUpCanvas/InstructionPopup/Panel/Ok",
+       "PopUpCanvas/PausePanel/Panel/Buttons/Menu"},
+      {"05Puzzle", 3.1f, "PopUpCanvas/InstructionPopup/Card/OK",
+       "PopUpCanvas/PausePanel/Card/Buttons/Menu"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.scene);
+    ASSERT_TRUE(g.Load(c.scene));
     g.Frames(1);
-    Press("PopUpCanvas/InstructionPopup/Panel/Ok");
+    g.Seconds(c.okAfter);
+    Press(c.ok);
     Press("GameCanvas/HUD/PauseButton");
     BreakScene("02MainMenu");
-    Press(kMenu);
+    Press(c.menu);
     ASSERT_TRUE(Shown("LoadingCanvas/Loading"));
     g.Seconds(7.2f);
-    EXPECT_EQ(g.w().activeSceneName(), scene);
+    EXPECT_EQ(g.w().activeSceneName(), c.scene);
     EXPECT_FALSE(Shown("LoadingCanvas/Loading"));
-    EXPECT_TRUE(Shown(kPause));
+    EXPECT_TRUE(Shown("PopUpCanvas/PausePanel"));
     EXPECT_FLOAT_EQ(g.w().time.timeScale, 0);
-    if (CatchItemsManager* c = CatchItemsManager::instance.Get()) {
-      EXPECT_TRUE(c->isGamePaused);
+    if (CatchItemsManager* m = CatchItemsManager::instance.Get()) {
+      EXPECT_TRUE(m->isGamePaused);
       EXPECT_TRUE(Shown("Spawner")) << "play comes back after resume";
       EXPECT_TRUE(Shown("MagicCap"));
     }
-    if (FindObjectsManager* f = FindObjectsManager::instance.Get()) {
-      EXPECT_TRUE(f->isGamePaused);
+    if (FindObjectsManager* m = FindObjectsManager::instance.Get()) {
+      EXPECT_TRUE(m->isGamePaused);
+    }
+    if (PuzzleManager* m = PuzzleManager::instance.Get()) {
+      EXPECT_TRUE(m->isGamePaused);
     }
 
     // The guard is released: the same button tries again, and this time the menu loads.
     MendScenes();
-    Press(kMenu);
+    Press(c.menu);
     EXPECT_TRUE(Shown("LoadingCanvas/Loading"));
     g.Seconds(7.2f);
     EXPECT_EQ(g.w().activeSceneName(), "02MainMenu");
