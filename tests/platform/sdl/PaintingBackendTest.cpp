@@ -30,7 +30,7 @@ class CleaningInTheWindow : public ::testing::Test {
     game.Seconds(1.1f);
     ASSERT_TRUE(game.TapObject("Levels/Level10/LevelCanvas/LockedPopupCanvas/Popup/Card/OK"));
     game.Seconds(1.2f);
-    GameObject* dustObject = game.Find("Levels/Level10/Cleaning/Dust");
+    GameObject* dustObject = game.Find("Levels/Level10/Dust");
     ASSERT_NE(dustObject, nullptr);
     dust = dustObject->GetComponent<PelmarMasking>();
     ASSERT_NE(dust, nullptr);
