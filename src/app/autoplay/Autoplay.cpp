@@ -148,6 +148,7 @@ Autoplay::Outcome Autoplay::Run() {
         {"losses", stats_.losses},
         {"minigames_played", stats_.miniGamesPlayed},
         {"minigames_won", stats_.miniGamesWon},
+        {"minigames_lost", stats_.miniGamesLost},
         {"moves", stats_.moves},
         {"fumbles", stats_.fumbles},
         {"relaunches", stats_.relaunches},
@@ -290,6 +291,7 @@ void Autoplay::WatchScene() {
     // A mini-game counts as played once it has been won; lost or left early, it is tried again.
     ++stats_.miniGamesPlayed;
     if (miniGameWon) ++stats_.miniGamesWon;
+    if (miniGameLost) ++stats_.miniGamesLost;
     lastMiniGameLost_ = miniGameLost;
     Emit({{"autoplay", "minigame"},
           {"scene", miniGameEntered_},

@@ -34,7 +34,8 @@ struct AutoplayOptions {
 
 struct AutoplayStats {
   int64_t frames = 0;
-  int attempts = 0, wins = 0, losses = 0, relaunches = 0, miniGamesPlayed = 0, miniGamesWon = 0;
+  int attempts = 0, wins = 0, losses = 0, relaunches = 0, miniGamesPlayed = 0, miniGamesWon = 0,
+      miniGamesLost = 0;
   int moves = 0, fumbles = 0, logErrors = 0;
   bool stuck = false;
   long rssStartKb = 0, rssEndKb = 0, peakRssKb = 0;
