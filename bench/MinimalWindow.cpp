@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "BenchUtil.h"
@@ -22,6 +23,8 @@ int main(int argc, char** argv) {
   SDL_SetRenderDrawColor(r, 140, 209, 245, 255);
   SDL_RenderClear(r);
   SDL_RenderPresent(r);
+  if (std::getenv("SNACKBOX_FIRST_FRAME_MARK"))
+    std::fprintf(stderr, "first frame %.3f\n", bench::NowMs());
   if (rss) std::printf("%.2f\n", bench::PeakRssMb());
   SDL_DestroyRenderer(r);
   SDL_DestroyWindow(window);

@@ -21,10 +21,15 @@ double FrameMs(int n, Layout layout) {
     sb::GameObject& o = w.CreateObject("c" + std::to_string(i));
     float a = static_cast<float>(i % 7) * 0.1f, b = static_cast<float>(i) * 1.1f;
     switch (layout) {
-      case Layout::Column: o.SetPosition({a, b, 0}); break;
-      case Layout::Row: o.SetPosition({b, a, 0}); break;
+      case Layout::Column:
+        o.SetPosition({a, b, 0});
+        break;
+      case Layout::Row:
+        o.SetPosition({b, a, 0});
+        break;
       case Layout::Grid:
-        o.SetPosition({static_cast<float>(i % side) * 1.1f, static_cast<float>(i / side) * 1.1f, 0});
+        o.SetPosition(
+            {static_cast<float>(i % side) * 1.1f, static_cast<float>(i / side) * 1.1f, 0});
         break;
     }
     o.AddComponent<sb::BoxCollider2D>().size = {1.0f, 1.0f};
@@ -48,8 +53,9 @@ int main() {
   for (Layout l : {Layout::Column, Layout::Row, Layout::Grid}) {
     double small = FrameMs(2000, l), big = FrameMs(10000, l);
     double exponent = std::log(big / small) / std::log(5.0);
-    std::printf("physics %s: 2,000 colliders %.2f ms, 10,000 colliders %.2f ms, growth exponent %.2f\n",
-                names[static_cast<int>(l)], small, big, exponent);
+    std::printf(
+        "physics %s: 2,000 colliders %.2f ms, 10,000 colliders %.2f ms, growth exponent %.2f\n",
+        names[static_cast<int>(l)], small, big, exponent);
     if (l == Layout::Column)
       bench::Row("frame, 10,000 colliders sharing an x range (vs 2,000)", big, "ms", small,
                  "2,000:", 2.5, false);

@@ -25,6 +25,7 @@ struct Window {
 
 struct Run {
   sb::HeadlessGame& game;
+  sb::SdlAudio& audio;
   sb::SceneRenderer& scene;
   SDL_Renderer* renderer;
   double longest = 0;
@@ -34,6 +35,7 @@ struct Run {
     while (SDL_PollEvent(&e)) {
     }
     game.Frames(1);
+    audio.Update();
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(renderer, &ow, &oh);
     scene.Draw(game.w(), sb::View::Letterbox(ow, oh));
@@ -71,8 +73,8 @@ int main(int argc, char** argv) {
   }
   TTF_Init();
   Window win;
-  win.window = SDL_CreateWindow("Snackbox", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
-                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  win.window = SDL_CreateWindow("Snackbox", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540,
+                                960, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   win.renderer = SDL_CreateRenderer(win.window, -1, SDL_RENDERER_ACCELERATED);
   if (!win.renderer) win.renderer = SDL_CreateRenderer(win.window, -1, SDL_RENDERER_SOFTWARE);
   if (!win.renderer) return 1;
@@ -92,7 +94,7 @@ int main(int argc, char** argv) {
 
     sb::ArtCache art(win.renderer, sb::FontFiles::Find(), &game.svc.log);
     sb::SceneRenderer scene(win.renderer, art);
-    Run run{game, scene, win.renderer};
+    Run run{game, audio, scene, win.renderer};
     auto sceneIs = [&](const char* name) { return game.w().activeSceneName() == name; };
 
     double t0 = bench::NowMs();

@@ -54,11 +54,13 @@ os.unlink(settings)
 game = [f"{build}/snackbox", "--frames", "1", "--no-ads", "--settings", settings]
 ref = [f"{build}/bench_min_window"]
 g, m = [], []
+mark_env = dict(env, SNACKBOX_FIRST_FRAME_MARK="1")
 for _ in range(max(5, repeats * 3)):
     for args, into in ((game, g), (ref, m)):
-        t0 = time.perf_counter()
-        subprocess.run(args, env=env, capture_output=True, check=True)
-        into.append((time.perf_counter() - t0) * 1000)
+        t0 = time.monotonic() * 1000
+        out = subprocess.run(args, env=mark_env, capture_output=True, text=True, check=True)
+        shown = [l for l in out.stderr.splitlines() if l.startswith("first frame ")]
+        into.append(float(shown[0].split()[-1]) - t0)
 gs, ms = statistics.median(g), statistics.median(m)
 table.append(("exec -> first frame shown (audio: dummy driver)", f"{gs:.1f} ms",
               f"SDL2 window {ms:.1f} ms", f"{gs / ms:.2f}x", "<= 1.50x",

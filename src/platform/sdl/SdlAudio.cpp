@@ -24,21 +24,17 @@ SdlAudio::SdlAudio(ILog* log) : log_(log) {
   open_ = true;
   Mix_AllocateChannels(kChannels);
   channels_.resize(kChannels);
-  for (const ClipInfo& c : kSoundBank) {
-    std::vector<uint8_t> wav = WavFromSamples(SynthesiseClip(c.name));
-    // SDL_mixer converts the WAV to the device's own format and keeps its own copy.
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), int(wav.size())), 1);
-    if (chunk)
-      chunks_[std::string(c.name)] = chunk;
-    else if (log_)
-      log_->Warning("Clip \"" + std::string(c.name) + "\" could not be made: " + Mix_GetError());
-  }
+  std::vector<std::string> names;
+  for (const ClipInfo& c : kSoundBank) names.emplace_back(c.name);
+  maker_ = std::make_unique<ClipMaker>(std::move(names));
 }
 
 SdlAudio::~SdlAudio() {
   if (!open_) return;
   Mix_HaltChannel(-1);
-  for (auto& [n, c] : chunks_) Mix_FreeChunk(c);
+  maker_.reset();
+  for (auto& [n, c] : chunks_)
+    if (c) Mix_FreeChunk(c);
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -47,9 +43,34 @@ Mix_Chunk* SdlAudio::Chunk(const std::string& clip) {
   if (clip.empty()) return nullptr;  // a source authored without a clip is simply quiet
   auto it = chunks_.find(clip);
   if (it != chunks_.end()) return it->second;
+  if (IsKnownClip(clip)) {
+    std::vector<uint8_t> wav = maker_->Take(clip);
+    // SDL_mixer converts the WAV to the device's own format and keeps its own copy.
+    Mix_Chunk* chunk =
+        wav.empty() ? nullptr : Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), int(wav.size())), 1);
+    if (!chunk && log_) log_->Warning("Clip \"" + clip + "\" could not be made: " + Mix_GetError());
+    chunks_[clip] = chunk;
+    return chunk;
+  }
   if (warned_.insert(clip).second && log_)
     log_->Warning("Sound \"" + clip + "\" is not in the sound bank; nothing plays");
   return nullptr;
+}
+
+bool SdlAudio::ChunkReady(const std::string& clip) {
+  return chunks_.count(clip) > 0 || maker_->Ready(clip);
+}
+
+void SdlAudio::DropPending(const AudioSource& src) {
+  std::erase_if(pending_, [&](const Handle<AudioSource>& h) { return !h || h.Get() == &src; });
+}
+
+void SdlAudio::Update() {
+  if (pending_.empty()) return;
+  std::vector<Handle<AudioSource>> waiting;
+  waiting.swap(pending_);
+  for (auto& h : waiting)
+    if (AudioSource* src = h.Get()) Play(*src);  // still not ready: it queues itself again
 }
 
 int SdlAudio::ChannelOf(const AudioSource& src) const {
@@ -92,6 +113,11 @@ void SdlAudio::Play(const AudioSource& src) {
     Mix_HaltChannel(ch);
     channels_[size_t(ch)].owner = nullptr;
   }
+  DropPending(src);
+  if (src.loop && !ChunkReady(src.clip)) {
+    pending_.push_back(Handle<AudioSource>(const_cast<AudioSource*>(&src)));
+    return;
+  }
   if (Mix_Chunk* chunk = Chunk(src.clip))
     Start(chunk, src.loop ? -1 : 0, &src, src.mute ? 0.0f : src.volume, src.ignoreListenerVolume);
 }
@@ -104,6 +130,7 @@ void SdlAudio::PlayOneShot(const AudioSource& src, std::string_view clip) {
 
 void SdlAudio::Pause(const AudioSource& src) {
   if (!open_) return;
+  DropPending(src);
   if (int ch = ChannelOf(src); ch >= 0) {
     Mix_Pause(ch);
     channels_[size_t(ch)].paused = true;
@@ -112,6 +139,7 @@ void SdlAudio::Pause(const AudioSource& src) {
 
 void SdlAudio::Stop(const AudioSource& src) {
   if (!open_) return;
+  DropPending(src);
   if (int ch = ChannelOf(src); ch >= 0) {
     Mix_HaltChannel(ch);
     channels_[size_t(ch)].owner = nullptr;
@@ -126,6 +154,7 @@ void SdlAudio::SetGlobalVolume(float v) {
 
 void SdlAudio::Forget(const AudioSource& src) {
   if (!open_) return;
+  DropPending(src);
   // A source that goes away takes its sound with it.
   for (int i = 0; i < int(channels_.size()); ++i)
     if (channels_[size_t(i)].owner == &src) {

@@ -1,6 +1,8 @@
 #pragma once
-// The audio service on the desktop: every clip of the sound bank synthesised at start-up into
-// SDL_mixer chunks; each audio source plays on a mixer channel of its own. Sources marked
+// The audio service on the desktop: the sound bank's clips are synthesised on a worker thread from
+// start-up and become SDL_mixer chunks when first played (a looping source whose clip is not yet
+// complete starts a few frames later, from Update); each audio source plays on a mixer channel
+// of its own. Sources marked
 // ignoreListenerVolume (the music) keep their own level when the global volume changes.
 #include <SDL2/SDL_mixer.h>
 
@@ -12,6 +14,7 @@
 
 #include "platform/audio/Audio.h"
 #include "platform/object/Handle.h"
+#include "platform/sdl/ClipMaker.h"
 #include "platform/services/Log.h"
 #include "platform/services/Services.h"
 
@@ -33,6 +36,10 @@ class SdlAudio : public IAudio {
   void SetGlobalVolume(float v) override;
   float GlobalVolume() const override { return global_; }
   void Forget(const AudioSource& src) override;
+  // Once a frame: starts looping sounds whose clip was still being made when they were played.
+  void Update();
+  // Whether a looping source still waits for its clip.
+  bool waiting() const { return !pending_.empty(); }
 
  private:
   struct Channel {
@@ -43,6 +50,8 @@ class SdlAudio : public IAudio {
     bool paused = false;
   };
   Mix_Chunk* Chunk(const std::string& clip);
+  bool ChunkReady(const std::string& clip);
+  void DropPending(const AudioSource& src);
   int ChannelOf(const AudioSource& src) const;
   int Start(Mix_Chunk* chunk, int loops, const AudioSource* owner, float volume, bool exempt);
   void ApplyVolume(int ch);
@@ -50,9 +59,13 @@ class SdlAudio : public IAudio {
   ILog* log_;
   bool open_ = false;
   float global_ = 1;
-  std::map<std::string, Mix_Chunk*> chunks_;
+  std::unique_ptr<ClipMaker> maker_;
+  std::map<std::string, Mix_Chunk*, std::less<>> chunks_;  // nullptr: a clip that failed
   std::vector<Channel> channels_;
   std::set<std::string> warned_;
+  // Looping sources (the music) waiting for their clip; they start when it is complete, so the
+  // first frame never waits for the synthesiser.
+  std::vector<Handle<AudioSource>> pending_;
 };
 
 }  // namespace sb

@@ -1,12 +1,16 @@
 // The mixer-backed audio service on SDL's dummy audio device: music keeps its own level when the
 // global volume changes, everything else follows it.
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "platform/audio/Audio.h"
+#include "platform/audio/SoundBank.h"
 #include "platform/scene/World.h"
+#include "platform/sdl/ClipMaker.h"
 #include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/Synth.h"
 
 namespace sb {
 namespace {
@@ -17,6 +21,14 @@ std::vector<int> PlayingVolumes() {
     if (Mix_Playing(ch) && !Mix_Paused(ch)) v.push_back(Mix_Volume(ch, -1));
   std::sort(v.begin(), v.end());
   return v;
+}
+
+// Frames go by until the music that waited for its clip has started.
+void UntilTheMusicStarts(SdlAudio& audio) {
+  for (int i = 0; i < 2000 && audio.waiting(); ++i) {
+    audio.Update();
+    SDL_Delay(5);
+  }
 }
 
 TEST(SdlAudio, MusicKeepsItsLevelWhenTheGlobalVolumeChanges) {
@@ -38,6 +50,7 @@ TEST(SdlAudio, MusicKeepsItsLevelWhenTheGlobalVolumeChanges) {
 
   music.Play();
   jingle.Play();
+  UntilTheMusicStarts(audio);
   EXPECT_EQ(PlayingVolumes(), (std::vector<int>{64, 102}));
   audio.SetGlobalVolume(0.25f);
   EXPECT_EQ(PlayingVolumes(), (std::vector<int>{26, 64}));
@@ -66,6 +79,54 @@ TEST(SdlAudio, UnknownClipsAndMutedSourcesStaySilent) {
   src.mute = true;
   src.PlayOneShot("pop");
   EXPECT_TRUE(PlayingVolumes().empty());
+}
+
+// Music played before its clip is complete starts from a later Update, never half-made; a stop
+// in between cancels it.
+TEST(SdlAudio, MusicWaitingForItsClipStartsLaterOrNotAtAllWhenStopped) {
+  SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+  SdlAudio audio(nullptr);
+  if (!audio.ok()) GTEST_SKIP() << "no audio driver at all";
+  Services s;
+  s.audio = &audio;
+  World w(s);
+  GameObject& o = w.CreateObject("Sounds");
+  auto& music = o.AddComponent<AudioSource>();
+  music.clip = "music_minigame";  // the last clip the worker makes
+  music.loop = true;
+  auto& other = o.AddComponent<AudioSource>();
+  other.clip = "music_gameplay";
+  other.loop = true;
+  music.Play();
+  other.Play();
+  other.Stop();
+  for (int i = 0; i < 2000 && PlayingVolumes().empty(); ++i) {
+    audio.Update();
+    SDL_Delay(5);
+  }
+  EXPECT_EQ(PlayingVolumes().size(), 1u) << "the music started once; the stopped one never";
+}
+
+// Clips made on the worker come out whole: whatever the moment a clip is asked for (before the
+// worker reaches it, while it makes it, after), it is the synthesiser's complete output, once.
+TEST(ClipMaker, EveryClipComesOutWholeAndOnlyOnce) {
+  std::vector<std::string> names;
+  for (const ClipInfo& c : kSoundBank) names.emplace_back(c.name);
+  ClipMaker maker(names);
+  // The last clips first: the worker has not begun them, so this thread makes them.
+  for (auto it = names.rbegin(); it != names.rend(); ++it) {
+    SCOPED_TRACE(*it);
+    EXPECT_EQ(maker.Take(*it), WavFromSamples(SynthesiseClip(*it)));
+    EXPECT_TRUE(maker.Take(*it).empty()) << "a clip is handed over once";
+  }
+  EXPECT_TRUE(maker.Take("no_such_clip").empty());
+}
+
+TEST(ClipMaker, LeavingWhileTheWorkerIsBusyIsClean) {
+  for (int i = 0; i < 3; ++i) {
+    ClipMaker maker({"music_menu", "music_gameplay", "click"});
+    EXPECT_FALSE(maker.Take("click").empty());
+  }
 }
 
 }  // namespace
