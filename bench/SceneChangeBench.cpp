@@ -35,7 +35,7 @@ struct Run {
     while (SDL_PollEvent(&e)) {
     }
     game.Frames(1);
-    audio.Update();
+    audio.Pump();
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(renderer, &ow, &oh);
     scene.Draw(game.w(), sb::View::Letterbox(ow, oh));

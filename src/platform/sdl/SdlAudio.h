@@ -1,8 +1,8 @@
 #pragma once
 // The audio service on the desktop: the sound bank's clips are synthesised on a worker thread from
 // start-up and become SDL_mixer chunks when first played (a looping source whose clip is not yet
-// complete starts a few frames later, from Update); each audio source plays on a mixer channel
-// of its own. Sources marked
+// complete starts a few frames later, from Pump); spoken lines come from the speech voice's own
+// worker. Each audio source plays on a mixer channel of its own. Sources marked
 // ignoreListenerVolume (the music) keep their own level when the global volume changes.
 #include <SDL2/SDL_mixer.h>
 
@@ -15,6 +15,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/object/Handle.h"
 #include "platform/sdl/ClipMaker.h"
+#include "platform/sdl/SpeechVoice.h"
 #include "platform/services/Log.h"
 #include "platform/services/Services.h"
 
@@ -36,8 +37,11 @@ class SdlAudio : public IAudio {
   void SetGlobalVolume(float v) override;
   float GlobalVolume() const override { return global_; }
   void Forget(const AudioSource& src) override;
-  // Once a frame: starts looping sounds whose clip was still being made when they were played.
-  void Update();
+  void Speak(const AudioSource& src, std::string_view line) override;
+  // Once a frame: looping sounds whose clip was still being made when they were played start
+  // once it is complete; spoken lines that the voice has finished become chunks, and the line
+  // asked for last starts on its source.
+  void Pump();
   // Whether a looping source still waits for its clip.
   bool waiting() const { return !pending_.empty(); }
 
@@ -52,9 +56,11 @@ class SdlAudio : public IAudio {
   Mix_Chunk* Chunk(const std::string& clip);
   bool ChunkReady(const std::string& clip);
   void DropPending(const AudioSource& src);
+  void StartWaiting();
   int ChannelOf(const AudioSource& src) const;
   int Start(Mix_Chunk* chunk, int loops, const AudioSource* owner, float volume, bool exempt);
   void ApplyVolume(int ch);
+  void StartOn(const AudioSource& src, Mix_Chunk* chunk);
 
   ILog* log_;
   bool open_ = false;
@@ -66,6 +72,11 @@ class SdlAudio : public IAudio {
   // Looping sources (the music) waiting for their clip; they start when it is complete, so the
   // first frame never waits for the synthesiser.
   std::vector<Handle<AudioSource>> pending_;
+  // Spoken lines: made on first use, kept for the run (a level has one short line).
+  std::unique_ptr<SpeechVoice> voice_;
+  std::map<std::string, Mix_Chunk*> spoken_;
+  Handle<AudioSource> speakingSource_;
+  std::string speakingLine_;
 };
 
 }  // namespace sb

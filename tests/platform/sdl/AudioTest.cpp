@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "platform/audio/Audio.h"
 #include "platform/audio/SoundBank.h"
@@ -26,7 +28,7 @@ std::vector<int> PlayingVolumes() {
 // Frames go by until the music that waited for its clip has started.
 void UntilTheMusicStarts(SdlAudio& audio) {
   for (int i = 0; i < 2000 && audio.waiting(); ++i) {
-    audio.Update();
+    audio.Pump();
     SDL_Delay(5);
   }
 }
@@ -81,7 +83,7 @@ TEST(SdlAudio, UnknownClipsAndMutedSourcesStaySilent) {
   EXPECT_TRUE(PlayingVolumes().empty());
 }
 
-// Music played before its clip is complete starts from a later Update, never half-made; a stop
+// Music played before its clip is complete starts from a later Pump, never half-made; a stop
 // in between cancels it.
 TEST(SdlAudio, MusicWaitingForItsClipStartsLaterOrNotAtAllWhenStopped) {
   SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -101,7 +103,7 @@ TEST(SdlAudio, MusicWaitingForItsClipStartsLaterOrNotAtAllWhenStopped) {
   other.Play();
   other.Stop();
   for (int i = 0; i < 2000 && PlayingVolumes().empty(); ++i) {
-    audio.Update();
+    audio.Pump();
     SDL_Delay(5);
   }
   EXPECT_EQ(PlayingVolumes().size(), 1u) << "the music started once; the stopped one never";
@@ -127,6 +129,32 @@ TEST(ClipMaker, LeavingWhileTheWorkerIsBusyIsClean) {
     ClipMaker maker({"music_menu", "music_gameplay", "click"});
     EXPECT_FALSE(maker.Take("click").empty());
   }
+}
+
+// A spoken line is made off the frame loop and plays on its source once ready; a frame that
+// asks for it never waits.
+TEST(SdlAudio, SpokenLinePlaysOnItsSourceOnceMade) {
+  SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+  SdlAudio audio(nullptr);
+  if (!audio.ok()) GTEST_SKIP() << "no audio driver at all";
+  SpeechVoice probe(nullptr);
+  if (!probe.available()) GTEST_SKIP() << "built without a speech voice";
+  Services s;
+  s.audio = &audio;
+  World w(s);
+  auto& voice = w.CreateObject("Voice").AddComponent<AudioSource>();
+
+  voice.Speak("Let's pack a lunch box!");
+  EXPECT_TRUE(PlayingVolumes().empty());  // not made yet: nothing half-made plays
+  for (int i = 0; i < 400 && PlayingVolumes().empty(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    audio.Pump();
+  }
+  EXPECT_EQ(PlayingVolumes().size(), 1u);
+  // Made once: the second time it starts at once.
+  voice.Stop();
+  voice.Speak("Let's pack a lunch box!");
+  EXPECT_EQ(PlayingVolumes().size(), 1u);
 }
 
 }  // namespace
