@@ -2,6 +2,7 @@
 // renderer shows the machine where it went, and the game's own snapshot reads the screen back.
 #include <gtest/gtest.h>
 
+#include "../../core/PassStory.h"
 #include "game/GameTypes.h"
 #include "paint/PelmarMasking.h"
 #include "platform/headless/HeadlessGame.h"
@@ -23,6 +24,7 @@ class CleaningInTheWindow : public ::testing::Test {
     game.svc.settings.SetInt("FirstPlay", 1);
     game.svc.settings.SetInt("Level_Number", 11);
     ASSERT_TRUE(game.Load("04Gameplay"));
+    test::SkipStoryCard(game);
     game.Frames(2);
     ASSERT_TRUE(game.TapObject("Levels/Level10/Machine/LockedKeypad"));
     game.Seconds(1.1f);
