@@ -10,6 +10,7 @@
 #include <string>
 
 #include "BenchUtil.h"
+#include "core/gameManager.h"
 #include "game/GameTypes.h"
 #include "platform/headless/HeadlessGame.h"
 #include "platform/sdl/ArtCache.h"
@@ -122,8 +123,15 @@ int main(int argc, char** argv) {
     }
     // Every level, twice: the second round must not grow the memory.
     double levelLoad = 0, rssFirst = 0;
+    int levels = 0;
+    if (sb::gameManager* gm = sb::gameManager::instance.Get())
+      levels = static_cast<int>(gm->AllLevelsData.size());
+    if (levels == 0) {
+      std::fprintf(stderr, "the gameplay scene lists no levels\n");
+      exitCode = 1;
+    }
     for (int round = 0; round < 2; ++round) {
-      for (int level = 1; level <= 10; ++level) {
+      for (int level = 1; level <= levels; ++level) {
         settings.SetInt("Level_Number", level);
         game.w().LoadScene("04Gameplay");
         run.Seconds(1.5);
