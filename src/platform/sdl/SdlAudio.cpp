@@ -138,6 +138,7 @@ void SdlAudio::Speak(const AudioSource& src, std::string_view line) {
   if (!open_ || line.empty()) return;
   std::string text(line);
   if (auto it = spoken_.find(text); it != spoken_.end()) {
+    Touch(text);
     if (it->second) StartOn(src, it->second);
     return;
   }
@@ -159,12 +160,36 @@ void SdlAudio::Pump() {
       chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), int(wav.size())), 1);
     }
     if (!chunk && log_) log_->Warning("The line \"" + clip.line + "\" could not be spoken");
-    spoken_[clip.line] = chunk;  // a line that failed is not tried again
+    spoken_[clip.line] = chunk;  // a line that failed is not tried again while it is kept
+    Touch(clip.line);
     if (clip.line == speakingLine_) {
       if (AudioSource* src = speakingSource_.Get(); src && chunk) StartOn(*src, chunk);
       speakingSource_.Reset();
       speakingLine_.clear();
     }
+  }
+}
+
+void SdlAudio::Touch(const std::string& line) {
+  std::erase(spokenOrder_, line);
+  spokenOrder_.push_back(line);
+  // A spoken line is about two megabytes once converted for the device: only the last few stay
+  // (the current level's, for its replay button), never one that is still playing.
+  for (size_t i = 0; spoken_.size() > kKeptLines && i + 1 < spokenOrder_.size();) {
+    auto it = spoken_.find(spokenOrder_[i]);
+    bool playing = false;
+    if (it != spoken_.end() && it->second)
+      for (int ch = 0; ch < int(channels_.size()); ++ch)
+        if (Mix_Playing(ch) && Mix_GetChunk(ch) == it->second) playing = true;
+    if (playing) {
+      ++i;
+      continue;
+    }
+    if (it != spoken_.end()) {
+      if (it->second) Mix_FreeChunk(it->second);
+      spoken_.erase(it);
+    }
+    spokenOrder_.erase(spokenOrder_.begin() + static_cast<long>(i));
   }
 }
 

@@ -72,9 +72,12 @@ class SdlAudio : public IAudio {
   // Looping sources (the music) waiting for their clip; they start when it is complete, so the
   // first frame never waits for the synthesiser.
   std::vector<Handle<AudioSource>> pending_;
-  // Spoken lines: made on first use, kept for the run (a level has one short line).
+  // Spoken lines: made on first use; the last few are kept (a level has one short line).
   std::unique_ptr<SpeechVoice> voice_;
   std::map<std::string, Mix_Chunk*> spoken_;
+  std::vector<std::string> spokenOrder_;  // the kept lines, least recently asked for first
+  static constexpr size_t kKeptLines = 3;
+  void Touch(const std::string& line);
   Handle<AudioSource> speakingSource_;
   std::string speakingLine_;
 };

@@ -157,5 +157,37 @@ TEST(SdlAudio, SpokenLinePlaysOnItsSourceOnceMade) {
   EXPECT_EQ(PlayingVolumes().size(), 1u);
 }
 
+// Every level has its line; a long play must not keep them all. The last few start at once,
+// an old one is made again (and plays once made), never one still playing is dropped.
+TEST(SdlAudio, OnlyTheLastFewSpokenLinesAreKept) {
+  SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+  SdlAudio audio(nullptr);
+  if (!audio.ok()) GTEST_SKIP() << "no audio driver at all";
+  SpeechVoice probe(nullptr);
+  if (!probe.available()) GTEST_SKIP() << "built without a speech voice";
+  Services s;
+  s.audio = &audio;
+  World w(s);
+  auto& voice = w.CreateObject("Voice").AddComponent<AudioSource>();
+  auto speakAndWait = [&](const std::string& line) {
+    voice.Stop();
+    voice.Speak(line);
+    for (int i = 0; i < 400 && PlayingVolumes().empty(); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(25));
+      audio.Pump();
+    }
+    return PlayingVolumes().size();
+  };
+  const std::vector<std::string> lines = {"One.", "Two.", "Three.", "Four.", "Five."};
+  for (auto& l : lines) EXPECT_EQ(speakAndWait(l), 1u) << l;
+  voice.Stop();
+  voice.Speak("Five.");
+  EXPECT_EQ(PlayingVolumes().size(), 1u) << "the last line is kept";
+  voice.Stop();
+  voice.Speak("One.");
+  EXPECT_TRUE(PlayingVolumes().empty()) << "the first line was let go";
+  EXPECT_EQ(speakAndWait("One."), 1u) << "and is made again";
+}
+
 }  // namespace
 }  // namespace sb
