@@ -50,6 +50,7 @@ class SceneRenderer {
   // A short line of digits drawn from cached glyphs; false when it must be drawn as one picture.
   bool DrawNumberLabel(const std::string& text, Vec2 center, Vec2 size, int px, int wrap,
                        SDL_Color c, const char* align, float rot);
+  void DrawBanner(float height);
   void DrawLabel(const std::string& text, Vec2 center, Vec2 size, int fontSize, SDL_Color c,
                  const char* align = "center", float rotationDeg = 0, float scale = 1);
   SDL_FPoint WorldToPixels(const World& w, Vec3 p) const;
