@@ -7,6 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build-web.sh
-scripts/install-packages.sh chromium nodejs npm
+scripts/install-packages.sh chromium
+command -v npm >/dev/null || scripts/install-packages.sh nodejs npm
 (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
 node tests/web/play.mjs --web build/web --shots build/web-shots --chromium "$(command -v chromium)"

@@ -214,7 +214,11 @@ bool WindowRun::Frame() {
   float dt = std::chrono::duration<float>(now - p.last).count();
   p.last = now;
   dt = std::min(std::max(dt, 0.0f), 0.1f);  // a stall (window drag) must not fast-forward the game
+  auto stepStart = std::chrono::steady_clock::now();
   p.world->Step(dt);
+  MeasuredFrameTimes().stepMs +=
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - stepStart)
+          .count();
   if (p.audio.ok()) p.audio.Pump();
   if (p.ads) p.ads->Update(dt);
   p.scene->Draw(*p.world, view, p.ads.get());

@@ -12,7 +12,7 @@ namespace {
 FrameTimes g_times;
 }
 
-const FrameTimes& MeasuredFrameTimes() {
+FrameTimes& MeasuredFrameTimes() {
   return g_times;
 }
 
@@ -33,8 +33,9 @@ void RunMainLoop(MainLoop loop) {
   }
   if (loop.finished) loop.finished();
   if (std::getenv("SNACKBOX_FRAME_TIMES"))
-    std::fprintf(stderr, "frame times: %d frames, mean %.3f ms, worst %.3f ms\n", g_times.frames,
-                 g_times.meanMs(), g_times.worstMs);
+    std::fprintf(stderr, "frame times: %d frames, mean %.3f ms, worst %.3f ms, step %.3f ms\n",
+                 g_times.frames, g_times.meanMs(), g_times.worstMs,
+                 g_times.frames ? g_times.stepMs / g_times.frames : 0.0);
 }
 
 void WhenSavedDataReady(std::function<void()> start) {

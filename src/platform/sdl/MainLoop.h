@@ -15,11 +15,12 @@ struct MainLoop {
 
 void RunMainLoop(MainLoop loop);
 
-// How long the frames took, the frame callback's own work only (not the wait for the display).
-// Printed on stderr when the desktop loop ends if SNACKBOX_FRAME_TIMES is set; the page reads it.
+// How long the frames took, the frame callback's own work only (not the wait for the display),
+// and of that the game's step (everything but drawing and events). Printed on stderr when the
+// desktop loop ends if SNACKBOX_FRAME_TIMES is set; the page reads it.
 struct FrameTimes {
   int frames = 0;
-  double totalMs = 0, worstMs = 0;
+  double totalMs = 0, worstMs = 0, stepMs = 0;
   void Add(double ms) {
     ++frames;
     totalMs += ms;
@@ -27,7 +28,7 @@ struct FrameTimes {
   }
   double meanMs() const { return frames ? totalMs / frames : 0; }
 };
-const FrameTimes& MeasuredFrameTimes();
+FrameTimes& MeasuredFrameTimes();
 
 // Calls `start` once the saved data can be read: at once on the desktop; in the browser after it
 // has been loaded from the page's storage. From then on, changed saved files are written back.

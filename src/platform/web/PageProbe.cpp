@@ -5,7 +5,8 @@
 //   Module.ccall('snackbox_world_to_screen', 'string', ['number', 'number'], [x, y]) -> [x,y]
 //   Module.ccall('snackbox_setting', 'string', ['string'], ['Level_Number'])
 //     -> {"present":true,"value":2}
-//   Module.ccall('snackbox_frame_times', 'string', [], []) -> {"frames":n,"meanMs":m,"worstMs":w}
+//   Module.ccall('snackbox_frame_times', 'string', [], [])
+//     -> {"frames":n,"totalMs":t,"stepMs":s,"meanMs":m,"worstMs":w}
 #include <emscripten.h>
 
 #include <nlohmann/json.hpp>
@@ -83,7 +84,11 @@ EMSCRIPTEN_KEEPALIVE const char* snackbox_setting(const char* key) {
 
 EMSCRIPTEN_KEEPALIVE const char* snackbox_frame_times() {
   const sb::FrameTimes& t = sb::MeasuredFrameTimes();
-  return sb::Answer({{"frames", t.frames}, {"meanMs", t.meanMs()}, {"worstMs", t.worstMs}});
+  return sb::Answer({{"frames", t.frames},
+                     {"totalMs", t.totalMs},
+                     {"stepMs", t.stepMs},
+                     {"meanMs", t.meanMs()},
+                     {"worstMs", t.worstMs}});
 }
 
 }  // extern "C"

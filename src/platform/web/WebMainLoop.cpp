@@ -30,7 +30,7 @@ void Tick(void* arg) {
 
 }  // namespace
 
-const FrameTimes& MeasuredFrameTimes() {
+FrameTimes& MeasuredFrameTimes() {
   return g_times;
 }
 
