@@ -108,7 +108,7 @@ struct WindowRun::Parts {
         audio(&log),
         haptics(&log),
         app(&log) {
-    if (!o.noAds) ads = std::make_unique<AdPlaceholder>(&log);
+    if (WindowRunsAdPlaceholder(o)) ads = std::make_unique<AdPlaceholder>(&log);
     app.packageId = CurrentAppConfig().packageId;
   }
   ~Parts() {

@@ -42,7 +42,7 @@ TEST_F(LevelSelection, EmptyStoreOpensOnlyTheFirstLevel) {
   EXPECT_EQ(OpenButtons(), std::vector<int>{0});
   EXPECT_EQ(g.svc.settings.GetInt("levels_0_0"), 1);
   auto* lm = g.Find("LevelManager")->GetComponent<levelManager>();
-  EXPECT_EQ(lm->levelButton.size(), 12u);  // one button for every level of the sequence
+  EXPECT_EQ(lm->levelButton.size(), 13u);  // one button for every level of the sequence
   EXPECT_EQ(g.svc.recorder.Count("ads.banner", "hide"), 1);
 }
 
@@ -100,6 +100,29 @@ TEST_F(LevelSelection, ChoosingALevelStoresItAndOpensTheGameplaySceneFiveSeconds
   g.Seconds(0.2f);
   EXPECT_TRUE(EqualsNoCase(g.w().activeSceneName(), "04GamePlay"));
   EXPECT_EQ(gameManager::instance->LevelNumber, 3);
+}
+
+// The gameplay scene's file is gone: the loading panel leaves and the tiles answer again.
+TEST_F(LevelSelection, AFailedLoadGivesTheTilesBack) {
+  g.svc.settings.SetInt("FirstPlay", 1);
+  g.svc.settings.SetInt("levels_0_1", 1);
+  Open();
+  std::vector<SceneEntry> kept = g.w().catalogue().scenes();
+  g.w().catalogue().Clear();
+  for (SceneEntry& e : kept) {
+    if (EqualsNoCase(e.name, "04GamePlay")) e.file = "scenes/NoSuchScene.json";
+    g.w().catalogue().Add(e);
+  }
+  ASSERT_TRUE(g.TapObject(Path(1)));
+  ASSERT_TRUE(g.Find("Canvas/Loading")->activeInHierarchy());
+  g.Seconds(5.5f);
+  EXPECT_EQ(g.w().activeSceneName(), "03LevelSelection");
+  EXPECT_FALSE(g.Find("Canvas/Loading")->activeInHierarchy());
+
+  // A second choice is taken and tries again.
+  ASSERT_TRUE(g.TapObject(Path(0)));
+  EXPECT_EQ(g.svc.settings.GetInt("Level_Number"), 1);
+  EXPECT_TRUE(g.Find("Canvas/Loading")->activeInHierarchy());
 }
 
 TEST_F(LevelSelection, ALockedLevelCannotBeChosen) {
