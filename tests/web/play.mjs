@@ -104,12 +104,9 @@ async function drag(objectPath, worldX, worldY) {
 
 const shown = async (p) => { const o = await probe(p); return o && o.found && o.shown; };
 const hidden = async (p) => { const o = await probe(p); return o && o.found && !o.shown; };
+const toPlace = async (what) =>
+  (await ask('snackbox_field', '@LevelHandler', 'LevelHandler', what))?.value;
 const scene = async (name) => { const o = await probe(); return o && o.scene === name; };
-let lastSeen = null;  // what the last position check saw, for its failure line
-const near = async (p, x, y, d = 0.4) => {
-  const o = (lastSeen = await probe(p));
-  return o && o.found && Math.hypot(o.world[0] - x, o.world[1] - y) < d;
-};
 
 const started = Date.now();
 await page.goto(server.url);
@@ -138,9 +135,9 @@ await waitFor('go starts the level', () => hidden('PopUpCanvas/Story'), 5);
 const L = 'Levels/Level0';
 const trays = L + '/Trays';
 await waitFor('the first level is shown', () => shown(L), 5);
+await waitFor('three donuts wait to be placed', async () => (await toPlace('DonutsToPlace')) === 3, 3);
 await drag(trays + '/DonutTray/Donut1', -2.1, 3.6);
-if (!(await waitFor('a dragged donut stays in the box', () => near('#Donut1', -2.1, 3.6), 3)))
-  console.log(JSON.stringify({ donut: lastSeen }));
+await waitFor('a dragged donut is placed in the box', async () => (await toPlace('DonutsToPlace')) === 2, 3);
 await waitFor('the pointing hand goes once a piece is placed', () => hidden(L + '/Hand'), 3);
 await page.screenshot({ path: path.join(shots, '4-gameplay.png') });
 await drag(trays + '/DonutTray/Donut2', 0, 3.6);

@@ -3,6 +3,8 @@
 //     -> {"scene":"04Gameplay","found":true,"shown":true,"screen":[x,y],"world":[x,y,z]}
 //        screen is in design units (1080 x 1920, origin bottom left), as a finger would touch it
 //   Module.ccall('snackbox_world_to_screen', 'string', ['number', 'number'], [x, y]) -> [x,y]
+//   Module.ccall('snackbox_field', 'string', ['string', 'string', 'string'],
+//                ['@LevelHandler', 'LevelHandler', 'DonutsToPlace']) -> {"value":2}
 //   Module.ccall('snackbox_setting', 'string', ['string'], ['Level_Number'])
 //     -> {"present":true,"value":2}
 //   Module.ccall('snackbox_frame_times', 'string', [], [])
@@ -12,6 +14,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "platform/data/Registry.h"
 #include "platform/headless/ScriptPath.h"
 #include "platform/object/GameObject.h"
 #include "platform/render/Camera.h"
@@ -68,6 +71,17 @@ EMSCRIPTEN_KEEPALIVE const char* snackbox_probe(const char* path) {
     }
   }
   return sb::Answer(j);
+}
+
+EMSCRIPTEN_KEEPALIVE const char* snackbox_field(const char* path, const char* component,
+                                                const char* field) {
+  if (!sb::g_world || !path || !component || !field) return sb::Answer(nullptr);
+  std::string error;
+  sb::GameObject* o = sb::ResolveScriptPath(*sb::g_world, path, error);
+  sb::Component* c = o ? o->GetComponentByName(component) : nullptr;
+  if (!c || !c->type() || !c->type()->FindField(field))
+    return sb::Answer({{"error", o ? std::string("no such component or field") : error}});
+  return sb::Answer({{"value", sb::ReferencesAsPaths(sb::GetFieldJson(*c, field))}});
 }
 
 EMSCRIPTEN_KEEPALIVE const char* snackbox_world_to_screen(double x, double y) {
