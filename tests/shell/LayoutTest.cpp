@@ -85,7 +85,10 @@ TEST_F(Layout, WithABannerShownNoSceneHasAButtonUnderItsStrip) {
     int level;  // "Level_Number" for the gameplay scene
   };
   std::vector<Case> cases = {{"main menu", "02MainMenu", 0},
-                             {"level selection", "03LevelSelection", 0}};
+                             {"level selection", "03LevelSelection", 0},
+                             {"jigsaw", "05Puzzle", 0},
+                             {"hunt", "06CollectItems", 0},
+                             {"catch game", "07ObjectsCatching", 0}};
   // Every level of the sequence, however many the gameplay scene lists.
   ASSERT_TRUE(g.Load("04Gameplay"));
   g.Frames(1);
