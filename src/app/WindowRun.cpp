@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <string>
 
@@ -94,6 +95,14 @@ struct Display {
   }
 };
 
+// The start-up benchmark asks when the first frame was shown, on the monotonic clock it reads too.
+void MarkFirstFrame() {
+  if (!std::getenv("SNACKBOX_FIRST_FRAME_MARK")) return;
+  using namespace std::chrono;
+  std::fprintf(stderr, "first frame %.3f\n",
+               duration<double, std::milli>(steady_clock::now().time_since_epoch()).count());
+}
+
 }  // namespace
 
 // Everything the window provides to the game, in the order it is made; members go in reverse:
@@ -146,6 +155,7 @@ struct WindowRun::Parts {
   std::unique_ptr<SdlScreen> screen;
   InputRouter router;
   bool fullscreen = false;
+  bool firstShown = false;
   int frames = 0;
   std::chrono::steady_clock::time_point last = std::chrono::steady_clock::now();
 };
@@ -223,6 +233,8 @@ bool WindowRun::Frame() {
   if (p.ads) p.ads->Update(dt);
   p.scene->Draw(*p.world, view, p.ads.get());
   SDL_RenderPresent(renderer);
+  if (!p.firstShown) MarkFirstFrame();
+  p.firstShown = true;
   if (p.app.quitRequested()) running = false;
   if (p.options.quitAfterFrames > 0 && ++p.frames >= p.options.quitAfterFrames) running = false;
   return running;
