@@ -326,6 +326,13 @@ void SceneRenderer::DrawUIElement(const World& w, const GameObject& o, float alp
           drawSize.y = drawSize.x / a;
       }
     }
+    if (auto* j = o.GetComponent<JellyEffect>(); j && j->enabled()) {
+      // The same squash and stretch as on world sprites, kept standing on its base.
+      float k = j->amplitude * std::sin(float(w.time.time()) * j->frequency * 2 * kPi);
+      Vec2 squashed{drawSize.x * (1 + k), drawSize.y * (1 - k)};
+      center = center + Rotate({0, (squashed.y - drawSize.y) * 0.5f}, rot);
+      drawSize = squashed;
+    }
     float fill = Clamp01(img->fillAmount);
     if (fill > 0) {
       // Fill from the left: keep the left part of the rectangle and of the picture.

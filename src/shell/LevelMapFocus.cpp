@@ -1,0 +1,26 @@
+#include "shell/LevelMapFocus.h"
+
+#include "platform/object/GameObject.h"
+#include "shell/CameraControllerIndependentScript.h"
+#include "shell/MapPanLayer.h"
+#include "shell/levelManager.h"
+
+namespace sb {
+
+void LevelMapFocus::Start() {
+  // Runs after the level selection has unlocked its buttons and the camera has its limits:
+  // both sit earlier in the scene.
+  levelManager* lm = levels.Get();
+  MapPanLayer* map = layer.Get();
+  CameraControllerIndependentScript* cam = cameraController.Get();
+  if (!lm || !map || !cam) return;
+  for (size_t i = lm->levelButton.size(); i-- > 0;)
+    if (Button* b = lm->levelButton[i].Get(); b && b->interactable) {
+      focused_ = static_cast<int>(i);
+      const Vec2 p = map->MapPointOf(b->gameObject());
+      cam->MoveTo(p.x, p.y);
+      return;
+    }
+}
+
+}  // namespace sb
