@@ -53,7 +53,7 @@ Sequence gameManager::MissionCompleted() {
   world().time.timeScale = 1;
   co_await WaitSeconds{0.25f};
 
-  if (LevelNumber > 8) {
+  if (LevelNumber >= LastLevelIndex()) {
     Show(DialogAt(1), true);
     IsLastLevel = true;
     world().settings().SetInt(keys::FinishedGame, 1);
@@ -113,7 +113,7 @@ void gameManager::AdvanceProgress() {
 
 void gameManager::RestoreProgress() {
   if (IsLastLevel) {
-    world().settings().SetInt(keys::Level_Number, 11);
+    world().settings().SetInt(keys::Level_Number, LastLevelIndex() + 2);
     return;
   }
   if (isLevelCompButRetry) MoveProgress(-1);

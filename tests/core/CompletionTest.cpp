@@ -45,7 +45,7 @@ class Completion : public GameplayTest {
 };
 
 struct CompletionCase {
-  int levelNumber;  // stored, 1-based
+  int levelNumber;  // stored, 1-based; 0 for the last level of the sequence
   int dialog;
   const char* panel;
   Ease ease;
@@ -57,8 +57,9 @@ class CompletionTable : public Completion, public ::testing::WithParamInterface<
 
 TEST_P(CompletionTable, ShowsItsDialogAndMovesTheProgressOn) {
   const CompletionCase& c = GetParam();
-  OpenAt(c.levelNumber);
-  int index = c.levelNumber - 1;
+  const int number = c.levelNumber > 0 ? c.levelNumber : LevelCount();
+  OpenAt(number);
+  int index = number - 1;
   ExpectPanelTween(c.panel, c.ease, c.duration, 1.4f);
   EXPECT_EQ(gm().gameStatus, GameStatus::LevelComplete);
   for (int d = 1; d < 8; ++d) {
@@ -72,13 +73,13 @@ TEST_P(CompletionTable, ShowsItsDialogAndMovesTheProgressOn) {
   EXPECT_TRUE(ButtonsTweeningOn(c.dialog));
   EXPECT_GE(g.Find("Effects/ConfettiLeft")->GetComponent<ParticleSystem>()->playCount(), 1);
   EXPECT_TRUE(gm().isLevelCompButRetry);
-  if (index > 8) {
+  if (index == LevelCount() - 1) {
     EXPECT_EQ(Stored("FinishedGame"), 1);
-    EXPECT_EQ(Stored("Level_Number"), c.levelNumber);
+    EXPECT_EQ(Stored("Level_Number"), number);
     EXPECT_TRUE(gm().IsLastLevel);
   } else {
     EXPECT_EQ(Stored("FinishedGame"), 0);
-    EXPECT_EQ(Stored("Level_Number"), c.levelNumber + 1);
+    EXPECT_EQ(Stored("Level_Number"), number + 1);
     EXPECT_EQ(Stored("levels_0_" + std::to_string(index + 1)), 1);
     EXPECT_EQ(gm().LevelNumber, index + 1);
   }
@@ -100,9 +101,13 @@ INSTANTIATE_TEST_SUITE_P(
         CompletionCase{4, 7, "PopUpCanvas/Dialogs/CompletePuzzleDialog/Panel", Ease::OutBounce, 1,
                        false},
         CompletionCase{6, 1, "PopUpCanvas/Dialogs/CompleteDialog/Panel", Ease::OutBounce, 1, true},
-        CompletionCase{10, 1, "PopUpCanvas/Dialogs/CompleteDialog/Panel", Ease::OutElastic, 0.25f,
+        CompletionCase{10, 1, "PopUpCanvas/Dialogs/CompleteDialog/Panel", Ease::OutBounce, 1, true},
+        CompletionCase{0, 1, "PopUpCanvas/Dialogs/CompleteDialog/Panel", Ease::OutElastic, 0.25f,
                        true}),
-    [](const auto& info) { return "LevelNumber" + std::to_string(info.param.levelNumber); });
+    [](const auto& info) {
+      return info.param.levelNumber ? "LevelNumber" + std::to_string(info.param.levelNumber)
+                                    : std::string("LastLevel");
+    });
 
 TEST_F(Completion, ProgressKeyUsesTheStoredLevelSet) {
   g.svc.settings.SetInt("SceneNumber", 2);

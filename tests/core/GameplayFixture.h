@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "LevelOrder.h"
 #include "core/SoundsManager.h"
 #include "core/TimeCount.h"
 #include "core/gameManager.h"
@@ -33,7 +34,7 @@ inline constexpr const char* kTimeLabel = "GameCanvas/HUD/TimePanel/TimeLabel";
 inline constexpr const char* kAdNotice = "GameCanvas/HUD/AdNotice";
 inline constexpr const char* kLoading = "LoadingCanvas/Loading";
 
-// The real gameplay scene and core prefabs, with empty stand-ins for the ten levels and the
+// The real gameplay scene and core prefabs, with empty stand-ins for the levels and the
 // other scenes, so these tests see only what the level controller does.
 inline std::filesystem::path CoreTestAssets() {
   namespace fs = std::filesystem;
@@ -45,9 +46,9 @@ inline std::filesystem::path CoreTestAssets() {
     fs::create_directories(dir / "prefabs/levels");
     fs::create_directory_symlink(fs::absolute(real / "prefabs/core"), dir / "prefabs/core");
     fs::copy_file(real / "scenes/04Gameplay.json", dir / "scenes/04Gameplay.json");
-    for (int i = 0; i < 10; ++i)
-      std::ofstream(dir / "prefabs/levels" / ("Level" + std::to_string(i) + ".json"))
-          << R"({"name": "Level)" << i << R"(", "active": false})";
+    for (const auto& f : fs::directory_iterator(real / "prefabs/levels"))
+      std::ofstream(dir / "prefabs/levels" / f.path().filename())
+          << R"({"name": ")" << f.path().stem().string() << R"(", "active": false})";
     std::ofstream(dir / "scenes/Other.json")
         << R"({"objects": [{"prefab": "prefabs/core/SoundsManager.json", "name": "SoundsManager"}]})";
     std::ofstream cat(dir / "scenes/catalogue.json");

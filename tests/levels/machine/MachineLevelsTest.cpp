@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "../../core/LevelOrder.h"
 #include "core/gameManager.h"
 #include "game/GameTypes.h"
 #include "levels/machine/LevelSwipe.h"
@@ -22,13 +23,15 @@ class MachineLevelsTest : public ::testing::Test {
   HeadlessGame game;
   std::string level;
 
-  void Start(int index) {
+  void Start(const std::string& name) {
+    const int index = test::LevelIndexOf(name);
+    ASSERT_GE(index, 0) << name << " is not in the main sequence";
     RegisterGameTypes();
     game.svc.settings.SetInt("FirstPlay", 1);
     game.svc.settings.SetInt("Level_Number", index + 1);
     ASSERT_TRUE(game.Load("04Gameplay")) << ::testing::PrintToString(game.w().lastLoadErrors());
     game.Frames(2);
-    level = "Levels/Level" + std::to_string(index);
+    level = "Levels/" + name;
   }
   GameObject* At(const std::string& path) const { return game.Find(level + "/" + path); }
   void Tap(const std::string& path) {
@@ -40,8 +43,8 @@ class MachineLevelsTest : public ::testing::Test {
   }
   LevelSwipe& Controller() const { return *At("")->GetComponent<LevelSwipe>(); }
 
-  void Play(int index, const std::function<void()>& codeTask) {
-    Start(index);
+  void Play(const std::string& name, const std::function<void()>& codeTask) {
+    Start(name);
     ASSERT_TRUE(At("")->activeInHierarchy());
     ASSERT_EQ(LevelSwipe::instance.Get(), &Controller());
 
@@ -105,7 +108,7 @@ class MachineLevelsTest : public ::testing::Test {
 };
 
 TEST_F(MachineLevelsTest, Level1TutorialWithTheNumberQuestion) {
-  Play(1, [&] {
+  Play("Level1", [&] {
     Tap("LevelCanvas/MathQuestion/Option2");  // wrong: it only buzzes
     Tap("LevelCanvas/MathQuestion/Option3");
     OkOn("LevelCanvas/MathQuestion/CodePopup");
@@ -113,14 +116,14 @@ TEST_F(MachineLevelsTest, Level1TutorialWithTheNumberQuestion) {
 }
 
 TEST_F(MachineLevelsTest, Level3WithTheRiddle) {
-  Play(3, [&] {
+  Play("Level3", [&] {
     Tap("LevelCanvas/Riddle/Option2");
     OkOn("LevelCanvas/Riddle/CodePopup");
   });
 }
 
 TEST_F(MachineLevelsTest, Level5WithTheRepair) {
-  Play(5, [&] {
+  Play("Level5", [&] {
     game.Seconds(1.1f);
     for (const char* wire : {"Red", "Blue", "Black"})
       Tap(std::string("LevelCanvas/MachineRepair/BG/") + wire + "BrokenWire");
@@ -130,7 +133,7 @@ TEST_F(MachineLevelsTest, Level5WithTheRepair) {
 }
 
 TEST_F(MachineLevelsTest, Level7WithTheMatchingPairs) {
-  Play(7, [&] {
+  Play("Level7", [&] {
     // The task's backdrop keeps the finger off the trays underneath.
     Tap("TrayRow/Tray0");
     EXPECT_EQ(At("TrayRow/Tray0")->GetComponent<TraysController>()->TrayType,
@@ -144,12 +147,41 @@ TEST_F(MachineLevelsTest, Level7WithTheMatchingPairs) {
 }
 
 TEST_F(MachineLevelsTest, Level8WithThePlacing) {
-  Play(8, [&] {
+  Play("Level8", [&] {
     DragTo("PlacingItems/Key", "PlacingItems/CoinSlot");  // wrong: shakes
     game.Seconds(1.2f);
     DragTo("PlacingItems/Coin", "PlacingItems/CoinSlot");
     game.Seconds(0.5f);
     OkOn("PlacingItems/TaskCanvas/CodePopup");
+  });
+}
+
+// The four picture and number questions that no earlier level asks.
+TEST_F(MachineLevelsTest, Level13WithTheShadowPuzzle) {
+  Play("Level13", [&] {
+    Tap("LevelCanvas/ShadowPuzzle/Option3");
+    OkOn("LevelCanvas/ShadowPuzzle/CodePopup");
+  });
+}
+
+TEST_F(MachineLevelsTest, Level14WithWhatComesNext) {
+  Play("Level14", [&] {
+    Tap("LevelCanvas/WhatComesNext/Option3");
+    OkOn("LevelCanvas/WhatComesNext/CodePopup");
+  });
+}
+
+TEST_F(MachineLevelsTest, Level15WithTheCorrectPicture) {
+  Play("Level15", [&] {
+    Tap("LevelCanvas/CorrectPicture/Option1");
+    OkOn("LevelCanvas/CorrectPicture/CodePopup");
+  });
+}
+
+TEST_F(MachineLevelsTest, Level16WithTheOrangeValue) {
+  Play("Level16", [&] {
+    Tap("LevelCanvas/OrangeValue/Option1");
+    OkOn("LevelCanvas/OrangeValue/CodePopup");
   });
 }
 
