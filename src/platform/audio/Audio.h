@@ -1,4 +1,7 @@
 #pragma once
+// Module audio: audio-source components and the sound bank's clip names. Headers include object;
+// playback goes through the services' audio output.
+//
 // Audio sources. Playback goes to the audio service; without one, sources stay silent.
 #include <string>
 

@@ -1,4 +1,7 @@
 #pragma once
+// Module render: world-space drawing data (sprites, textures, sorting), the camera and screen
+// effects. Headers include math and object; the pixels themselves are drawn by a backend.
+//
 // World-space drawing data: sprites, textures and their sorting.
 #include <cstdint>
 #include <memory>

@@ -1,4 +1,8 @@
 #pragma once
+// Module services: the interfaces a backend provides (settings and the settings file, log, random,
+// audio output, haptics, advertising, app, app config, asset folder). Includes no other
+// module; knows nothing of objects or scenes.
+//
 // Platform services. Each may be absent (a null pointer in Services); callers check first.
 #include <cstdint>
 #include <random>
