@@ -26,12 +26,15 @@ class MainMenu : public ::testing::Test {
  protected:
   void SetUp() override { RegisterGameTypes(); }
 
-  // Opens the menu as a visit would; `accepted` answers the privacy notice beforehand.
+  // Opens the menu as a visit would; `accepted` answers the privacy notice beforehand. The
+  // buttons have popped in by the time the test presses them.
   void Open(bool accepted = true) {
     if (accepted) g.svc.settings.SetInt("Privacy", 1);
     ASSERT_TRUE(g.Load("02MainMenu"));
     g.Frames(2);
+    g.Seconds(kButtonsIn);
   }
+  static constexpr float kButtonsIn = 2.3f;
   bool Shown(const char* path) {
     GameObject* o = g.Find(path);
     return o && o->activeInHierarchy();
@@ -46,6 +49,26 @@ class MainMenu : public ::testing::Test {
 
   HeadlessGame g;
 };
+
+// The menu opens with its title sliding in and its buttons popping up one after another, each
+// with a pop; the last is fully in 0.3 + 0.15 x 6 + 1 s after the first frame.
+TEST_F(MainMenu, TitleSlidesInAndButtonsPopInOneAfterAnother) {
+  g.svc.settings.SetInt("Privacy", 1);
+  ASSERT_TRUE(g.Load("02MainMenu"));
+  g.Frames(1);
+  const char* buttons[] = {"Canvas/PlayButton", "Canvas/BottomBar/ExitButton"};
+  for (const char* b : buttons) EXPECT_EQ(g.Find(b)->localScale().x, 0) << b;
+  g.Seconds(0.6f);
+  EXPECT_GT(g.Find(buttons[0])->localScale().x, 0.5f);
+  EXPECT_EQ(g.Find(buttons[1])->localScale().x, 0);
+  g.Seconds(1.7f);
+  for (const char* b : buttons) EXPECT_NEAR(g.Find(b)->localScale().x, 1, 1e-4) << b;
+  EXPECT_EQ(g.svc.recorder.Count("audio.oneshot", "pop"), 7);
+  EXPECT_NEAR(g.Find("Canvas/Title")->position().x, 0, 1e-3);
+  EXPECT_NEAR(g.Find("Canvas/Logo")->position().x, 0, 1e-3);
+  EXPECT_EQ(g.svc.recorder.Count("ads.appopen", "load"), 1);
+  EXPECT_EQ(g.svc.recorder.Count("ads.appopen", "show"), 0);
+}
 
 TEST_F(MainMenu, EmptyStoreShowsTheNoticeAndWritesTheFirstRunDefaults) {
   Open(/*accepted=*/false);
