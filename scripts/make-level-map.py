@@ -337,9 +337,12 @@ def run_script():
         "set Level_Number 1",
         "scene 04Gameplay",
         "frames 2",
+        "tap PopUpCanvas/Story/Panel/Go",
     ]
     for i, name in enumerate(names):
-        dialog = OFFER_DIALOGS.get(i, "CompleteDialog") if i < len(names) - 1 else "CompleteDialog"
+        last = i == len(names) - 1
+        # The first win of the last level is the celebration of the whole game.
+        dialog = "GameCompleteDialog" if last else OFFER_DIALOGS.get(i, "CompleteDialog")
         lines += [
             "",
             f"# Level {i + 1}: {name}",
@@ -347,9 +350,9 @@ def run_script():
             f"expect shown Levels/{name} true",
             "call GameManager gameManager.OnLevelComplete",
             "seconds 1.5",
-            f"expect shown PopUpCanvas/Dialogs/{dialog} true",
+            f"expect shown PopUpCanvas/{'' if last else 'Dialogs/'}{dialog} true",
         ]
-        if i < len(names) - 1:
+        if not last:
             lines += [
                 f"expect setting Level_Number == {i + 2}",
                 "expect setting FinishedGame == 0",
@@ -357,6 +360,7 @@ def run_script():
                 f"click PopUpCanvas/Dialogs/{dialog}/Panel/Buttons/Next",
                 "seconds 7.3",
                 "expect scene 04Gameplay",
+                "tap PopUpCanvas/Story/Panel/Go",
             ]
     lines += [
         "expect setting FinishedGame == 1",

@@ -186,6 +186,7 @@ int RunWindow(const Options& o) {
         dt = std::min(std::max(dt, 0.0f),
                       0.1f);  // a stall (window drag) must not fast-forward the game
         world.Step(dt);
+        if (parts.audio.ok()) parts.audio.Pump();
         if (parts.ads) parts.ads->Update(dt);
         scene.Draw(world, view, parts.ads.get());
         SDL_RenderPresent(renderer);

@@ -51,6 +51,7 @@ struct CompletionCase {
   Ease ease;
   float duration;
   bool stars;
+  bool wonBefore = false;  // the whole game was finished on an earlier visit
 };
 
 class CompletionTable : public Completion, public ::testing::WithParamInterface<CompletionCase> {};
@@ -58,8 +59,19 @@ class CompletionTable : public Completion, public ::testing::WithParamInterface<
 TEST_P(CompletionTable, ShowsItsDialogAndMovesTheProgressOn) {
   const CompletionCase& c = GetParam();
   const int number = c.levelNumber > 0 ? c.levelNumber : LevelCount();
-  OpenAt(number);
   int index = number - 1;
+  if (c.wonBefore) {
+    // A finished game replays random levels; the last one is put in play by hand.
+    StoreLevel(number);
+    g.svc.settings.SetInt("FinishedGame", 1);
+    ASSERT_TRUE(g.Load("04Gameplay"));
+    SkipStoryCard(g);
+    gm().LevelNumber = index;
+    g.Frames(1);
+  } else {
+    OpenAt(number);
+  }
+  int storedBefore = Stored("Level_Number");
   ExpectPanelTween(c.panel, c.ease, c.duration, 1.4f);
   EXPECT_EQ(gm().gameStatus, GameStatus::LevelComplete);
   for (int d = 1; d < 8; ++d) {
@@ -75,7 +87,7 @@ TEST_P(CompletionTable, ShowsItsDialogAndMovesTheProgressOn) {
   EXPECT_TRUE(gm().isLevelCompButRetry);
   if (index == LevelCount() - 1) {
     EXPECT_EQ(Stored("FinishedGame"), 1);
-    EXPECT_EQ(Stored("Level_Number"), number);
+    EXPECT_EQ(Stored("Level_Number"), storedBefore);
     EXPECT_TRUE(gm().IsLastLevel);
   } else {
     EXPECT_EQ(Stored("FinishedGame"), 0);
@@ -103,11 +115,38 @@ INSTANTIATE_TEST_SUITE_P(
         CompletionCase{6, 1, "PopUpCanvas/Dialogs/CompleteDialog/Panel", Ease::OutBounce, 1, true},
         CompletionCase{10, 1, "PopUpCanvas/Dialogs/CompleteDialog/Panel", Ease::OutBounce, 1, true},
         CompletionCase{0, 1, "PopUpCanvas/Dialogs/CompleteDialog/Panel", Ease::OutElastic, 0.25f,
-                       true}),
+                       true, true}),
     [](const auto& info) {
       return info.param.levelNumber ? "LevelNumber" + std::to_string(info.param.levelNumber)
                                     : std::string("LastLevel");
     });
+
+// The first win of the last level is the end of the whole game: the celebration takes the place
+// of the completion dialog, with its own stars and fanfare, and leads back to the menu.
+TEST_F(Completion, FirstWinOfTheLastLevelCelebratesTheWholeGame) {
+  OpenAt(LevelCount());
+  ExpectPanelTween("PopUpCanvas/GameCompleteDialog/Panel", Ease::OutBounce, 1, 1.4f);
+  EXPECT_TRUE(Shown("PopUpCanvas/GameCompleteDialog"));
+  for (int d = 1; d < 8; ++d) {
+    if (kDialogs[d]) {
+      EXPECT_FALSE(Shown(kDialogs[d])) << d;
+    }
+  }
+  EXPECT_EQ(Stored("FinishedGame"), 1);
+  EXPECT_EQ(Stored("Level_Number"), LevelCount());
+  EXPECT_EQ(Count("audio.play", "fanfare"), 1);
+  EXPECT_GE(g.Find("Effects/ConfettiLeft")->GetComponent<ParticleSystem>()->playCount(), 1);
+  g.Seconds(2);
+  for (const char* star : {"Star1", "Star2", "Star3"})
+    EXPECT_FLOAT_EQ(
+        g.Find("PopUpCanvas/GameCompleteDialog/Panel/Stars/" + std::string(star))->localScale().x,
+        1)
+        << star;
+  EXPECT_EQ(Count("audio.play", "star"), 3);
+  Press("PopUpCanvas/GameCompleteDialog/Panel/Menu");
+  g.Seconds(7.1f);
+  EXPECT_EQ(g.w().activeSceneName(), "02MainMenu");
+}
 
 TEST_F(Completion, ProgressKeyUsesTheStoredLevelSet) {
   g.svc.settings.SetInt("SceneNumber", 2);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "LevelOrder.h"
+#include "PassStory.h"
 #include "core/SoundsManager.h"
 #include "core/TimeCount.h"
 #include "core/gameManager.h"
@@ -95,11 +96,14 @@ class GameplayTest : public ::testing::Test {
     g.svc.settings.SetInt("Vibration", 1);
     g.svc.settings.SetInt("Level_Number", levelNumber);
   }
-  // Loads the scene; the level starts on the first frame.
+  // Loads the scene (without its story card); the level starts on the first frame.
   void Open() {
     ASSERT_TRUE(g.Load("04Gameplay"));
+    SkipStoryCard(g);
     g.Frames(1);
   }
+  // Go on the story card of a visit that began with one (after a reload).
+  void PressGo() { Press("PopUpCanvas/Story/Panel/Go"); }
   void OpenAt(int levelNumber) {
     StoreLevel(levelNumber);
     Open();

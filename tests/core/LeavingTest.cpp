@@ -161,6 +161,7 @@ TEST_F(Leaving, LoadingTitleShowsTheAdPictureOnlyWithANetwork) {
     game.svc.settings.SetInt("FirstPlay", 1);
     game.svc.settings.SetInt("Level_Number", 5);
     ASSERT_TRUE(game.Load("04Gameplay"));
+    SkipStoryCard(game);
     game.Frames(1);
     Image* title = game.Find("LoadingCanvas/Loading/Title")->GetComponent<Image>();
     std::string authored = title->sprite;

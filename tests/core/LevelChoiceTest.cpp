@@ -49,6 +49,7 @@ TEST_F(LevelChoice, FinishedGameReplaysARandomMiddleLevelOnEveryVisit) {
     game.svc.settings.SetInt("FinishedGame", 1);
     game.svc.settings.SetInt("Level_Number", last + 1);
     ASSERT_TRUE(game.Load("04Gameplay"));
+    SkipStoryCard(game);
     game.Frames(1);
     gameManager& m = *gameManager::instance.Get();
     ASSERT_GE(m.LevelNumber, 1) << "seed " << seed;
@@ -77,6 +78,7 @@ TEST_F(LevelChoice, MiniGameOfferFollowsTheLevelIndex) {
     game.svc.settings.SetInt("FirstPlay", 1);
     game.svc.settings.SetInt("Level_Number", c.stored);
     ASSERT_TRUE(game.Load("04Gameplay"));
+    SkipStoryCard(game);
     gameManager& m = *gameManager::instance.Get();
     EXPECT_EQ(m.LevelNumber, c.stored - 1);
     EXPECT_EQ(m.isCatchMG, c.catchMG) << c.stored;
@@ -93,6 +95,7 @@ TEST_F(LevelChoice, StoredNumberOutsideTheLevelsPlaysTheNearestLevel) {
     game.svc.settings.SetInt("FirstPlay", 1);
     game.svc.settings.SetInt("Level_Number", stored);
     ASSERT_TRUE(game.Load("04Gameplay"));
+    SkipStoryCard(game);
     game.Frames(2);
     gameManager& m = *gameManager::instance.Get();
     EXPECT_EQ(m.LevelNumber, index) << stored;

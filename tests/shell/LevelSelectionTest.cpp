@@ -4,6 +4,7 @@
 #include <string>
 
 #include "../core/LevelOrder.h"
+#include "../core/PassStory.h"
 #include "core/gameManager.h"
 #include "game/GameTypes.h"
 #include "platform/headless/HeadlessGame.h"
@@ -74,6 +75,7 @@ TEST_F(LevelSelection, SetsOfLevelsFollowTheStoredSceneNumber) {
 TEST_F(LevelSelection, LevelsWonInTheGameplaySceneOpenTheirSuccessors) {
   for (int k = 0; k < 4; ++k) {
     ASSERT_TRUE(g.Load("04Gameplay"));
+    sb::test::SkipStoryCard(g);
     g.Frames(2);
     gameManager* gm = gameManager::instance.Get();
     ASSERT_NE(gm, nullptr);

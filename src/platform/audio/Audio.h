@@ -21,6 +21,7 @@ class AudioSource : public Component {
 
   void Play();
   void PlayOneShot(const std::string& c);
+  void Speak(const std::string& line);  // read the line aloud on this source
   void Pause();
   void UnPause() { Play(); }
   void Stop();

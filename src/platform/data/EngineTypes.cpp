@@ -2,6 +2,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/data/Registry.h"
 #include "platform/examples/ExampleComponents.h"
+#include "platform/object/StartEvent.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Effects.h"
 #include "platform/render/Sprite.h"
@@ -99,6 +100,7 @@ void RegisterEngineTypes() {
       .Field("vertical", &Scrollbar::vertical)
       .Field("onValueChanged", &Scrollbar::onValueChanged)
       .Handler("SetValue", &Scrollbar::SetValue);
+  Register<StartEvent>("StartEvent").Field("onStart", &StartEvent::onStart);
   RegisterExampleTypes();
 }
 

@@ -29,6 +29,12 @@ class IAudio {
   virtual float GlobalVolume() const = 0;
   // A source goes away (its component was destroyed).
   virtual void Forget(const AudioSource& src) = 0;
+  // A spoken line, played on the source like a clip once it has been made (so the global
+  // volume silences it). Services without a voice stay silent.
+  virtual void Speak(const AudioSource& src, std::string_view line) {
+    (void)src;
+    (void)line;
+  }
 };
 
 class IHaptics {

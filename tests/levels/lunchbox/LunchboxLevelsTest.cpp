@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../../core/LevelOrder.h"
+#include "../../core/PassStory.h"
 #include "LunchboxDriving.h"
 #include "core/SettingsKeys.h"
 #include "core/gameManager.h"
@@ -38,6 +39,7 @@ struct GameplayLevel {
     g.svc.settings.SetInt(keys::Level_Number, index + 1);
     g.svc.settings.SetInt(keys::Sound, 1);
     loaded = g.Load("04Gameplay");
+    sb::test::SkipStoryCard(g);
     if (!loaded)
       for (const auto& line : g.svc.log.lines) ADD_FAILURE() << line.text;
     g.Frames(3);
