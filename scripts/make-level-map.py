@@ -78,13 +78,13 @@ def kind_of(name):
         return "lunchbox", KINDS["lunchbox"][1]
     if '"DragDropLevelHandling"' in text:
         return "toys", KINDS["toys"][1]
+    if '"PelmarMasking"' in text:
+        return "paint", "🧽" if '"MachineCleaning"' in text else KINDS["paint"][1]
     if '"LevelSwipe"' in text:
         for needle, sign in MACHINE_SIGNS:
             if needle in text:
                 return "machine", sign
         return "machine", KINDS["machine"][1]
-    if '"PaintCanvas"' in text or "Paint" in text:
-        return "paint", KINDS["paint"][1]
     return "other", KINDS["other"][1]
 
 

@@ -20,6 +20,7 @@
 #include "platform/sdl/AdPlaceholder.h"
 #include "platform/sdl/ArtCache.h"
 #include "platform/sdl/SceneRenderer.h"
+#include "platform/sdl/ScreenReader.h"
 #include "platform/sdl/SdlApp.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlHaptics.h"
@@ -154,6 +155,16 @@ int RunWindow(const Options& o) {
     } else {
       ArtCache art(renderer, FontFiles::Find(), &parts.log);
       SceneRenderer scene(renderer, art);
+      SdlScreen screen(renderer, scene, [renderer] {
+        int ow = 0, oh = 0;
+        SDL_GetRendererOutputSize(renderer, &ow, &oh);
+        return View::Letterbox(ow, oh);
+      });
+      world.services.screen = &screen;
+      struct ScreenDetach {
+        World& w;
+        ~ScreenDetach() { w.services.screen = nullptr; }
+      } screenDetach{world};
       InputRouter router;
       bool fullscreen = false;
       int frames = 0;

@@ -8,6 +8,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/services/Log.h"
 #include "platform/services/Settings.h"
@@ -15,6 +16,7 @@
 namespace sb {
 
 class AudioSource;
+class World;
 
 // Sound output. Sources are identified by the AudioSource component itself.
 class IAudio {
@@ -95,6 +97,16 @@ class Mt19937Random : public IRandom {
   std::mt19937 gen_;
 };
 
+// What the screen shows: the world is drawn now and a rectangle of the design screen is read
+// back (x, y from the bottom-left, in design pixels). `rgba` gets width x height pixels, rows
+// bottom-up. Parts of the rectangle off the screen read as transparent black.
+class IScreen {
+ public:
+  virtual ~IScreen() = default;
+  virtual bool ReadPixels(const World& w, int x, int y, int width, int height,
+                          std::vector<uint8_t>& rgba) = 0;
+};
+
 struct Services {
   ISettings* settings = nullptr;  // always present
   ILog* log = nullptr;            // always present
@@ -103,6 +115,7 @@ struct Services {
   IHaptics* haptics = nullptr;
   IAds* ads = nullptr;
   IApp* app = nullptr;
+  IScreen* screen = nullptr;
 };
 
 }  // namespace sb
