@@ -57,7 +57,14 @@ def level_names():
         for comp in obj.get("components", []):
             if comp.get("type") == "gameManager":
                 refs = [rec["Levels"]["ref"] for rec in comp["fields"]["AllLevelsData"]]
-                return [r.rsplit("/", 1)[-1] for r in refs]
+                names = [r.rsplit("/", 1)[-1] for r in refs]
+                # The game hands record i the level parent's child i, whatever the record names.
+                children = [ch.get("name") for o in doc["objects"] if o.get("name") == "Levels"
+                            for ch in o.get("children", [])]
+                if names != children:
+                    raise SystemExit("04Gameplay.json: the level records and the children of Levels "
+                                     f"are in different orders:\n  {names}\n  {children}")
+                return names
     raise SystemExit("04Gameplay.json has no gameManager with AllLevelsData")
 
 
