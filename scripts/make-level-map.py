@@ -155,6 +155,14 @@ def world_map(n, height):
     children.append({"name": "Road", "children": road})
     children.append(sprite("StartFlag", "🚩", (road_x(bottom + 1.2) + 1.6, bottom + 1.2), [1.4, 1.4], -80))
     children.append(sprite("FinishFlag", "🏁", (road_x(top - 1.2) - 1.6, top - 1.2), [1.6, 1.6], -80))
+    # The cup at the finish comes up from the grass, grows and turns golden.
+    cup = (road_x(top - 1.2) + 1.7, top - 1.6)
+    children.append(sprite("FinishCup", "🏆", (cup[0], cup[1] - 0.8), [1.2, 1.2], -80, extra=[
+        {"type": "TweenController", "fields": {
+            "_motionType": "MovementOneWayColorChangeAndScale", "_targetLocation": [
+                round(cup[0], 3), round(cup[1], 3), 0],
+            "_moveDuration": 1.2, "_moveEase": "OutBack", "_scaleMultiplier": 1.4,
+            "_targetColor": "#ffe57f", "_colorChangeDuration": 1.5}}]))
 
     # Scenery beside the road: trees breathe, flowers spin, ponds, houses and the odd balloon.
     stops = [(road_x(y0 + i * SPACING), y0 + i * SPACING) for i in range(n)]
@@ -166,6 +174,14 @@ def world_map(n, height):
         return all(math.hypot(x - tx, y - ty) > 1.9 + room for tx, ty in taken)
 
     deco = []
+    # A big wheel in the park, which starts turning a moment after the map opens.
+    for wy in (y0 + 1.5 * SPACING, y0 + 2.5 * SPACING, y0 + 3.5 * SPACING):
+        wx = -6.0 if road_x(wy) > 0 else 6.0
+        if free(wx, wy, 1.2):
+            taken.append((wx, wy))
+            deco.append(sprite("BigWheel", "🎡", (wx, wy), [2.6, 2.6], -85, extra=[
+                {"type": "TweenController", "fields": {"isRotate": True}}]))
+            break
     pictures = ["🌳", "🌲", "🌳", "🌷", "🌼", "🌻", "🏡", "🍄", "🌳", "🌲"]
     tries = 0
     while len(deco) < int(height * 0.9) and tries < 4000:
@@ -214,8 +230,14 @@ def world_map(n, height):
                 "_motionType": mode, "_targetLocation": [x + (2.5 if x < 0 else -2.5), y, 0],
                 "_moveDuration": 7 + i % 3, "_moveEase": "InOutSine"}}]))
     children.append({"name": "Clouds", "children": clouds})
-    children.append(sprite("Sun", "☀️", (4.8, height / 2.8 + 1.5), [2.8, 2.8], -65,
-                           extra=[{"type": "RotatingTween"}]))
+    # The sun turns and, rising a little over the park, warms from white to a soft orange.
+    sun = (4.8, height / 2.8 + 1.5)
+    children.append(sprite("Sun", "☀️", (sun[0], sun[1] - 0.6), [2.8, 2.8], -65, extra=[
+        {"type": "RotatingTween"},
+        {"type": "TweenController", "fields": {
+            "_motionType": "MovementOneWayColorChange", "_targetLocation": [sun[0], round(sun[1], 3), 0],
+            "_moveDuration": 3, "_moveEase": "OutSine", "_targetColor": "#ffcc80",
+            "_colorChangeDuration": 4}}]))
     return {"name": "MapWorld", "children": children}, stops
 
 

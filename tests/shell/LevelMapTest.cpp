@@ -6,9 +6,11 @@
 
 #include "../core/LevelOrder.h"
 #include "effects/BuildingUnlocking.h"
+#include "effects/TweenController.h"
 #include "game/GameTypes.h"
 #include "platform/headless/HeadlessGame.h"
 #include "platform/render/Effects.h"
+#include "platform/render/Sprite.h"
 #include "platform/scene/World.h"
 #include "platform/ui/UI.h"
 #include "shell/CameraControllerIndependentScript.h"
@@ -26,7 +28,9 @@ class LevelMap : public ::testing::Test {
     ASSERT_TRUE(g.Load("03LevelSelection"));
     g.Frames(2);
   }
-  static std::string ButtonAt(int i) { return "Canvas/Map/LevelGrid/Level" + std::to_string(i + 1); }
+  static std::string ButtonAt(int i) {
+    return "Canvas/Map/LevelGrid/Level" + std::to_string(i + 1);
+  }
   static std::string BuildingAt(int i) {
     return "Canvas/Map/Buildings/Building" + std::to_string(i + 1);
   }
@@ -90,6 +94,29 @@ TEST_F(LevelMap, OpenBuildingsWobbleAndLockedOnesDoNotButAllPopIn) {
   }
   g.Seconds(1.1f);
   for (int i = 0; i < 5; ++i) EXPECT_NEAR(g.Find(BuildingAt(i))->localScale().x, 1, 1e-4) << i;
+}
+
+// The park comes alive as the map opens: the cup at the finish rises, grows and turns golden,
+// the sun climbs and warms, the big wheel starts turning after a moment.
+TEST_F(LevelMap, TheCupTheSunAndTheBigWheelPlayTheirParts) {
+  Open();
+  GameObject* cup = g.Find("MapWorld/FinishCup");
+  GameObject* sun = g.Find("MapWorld/Sun");
+  GameObject* wheel = g.Find("MapWorld/Scenery/BigWheel");
+  ASSERT_TRUE(cup && sun && wheel);
+  const Vec3 cupTo = cup->GetComponent<TweenController>()->_targetLocation;
+  const Vec3 sunTo = sun->GetComponent<TweenController>()->_targetLocation;
+  EXPECT_LT(cup->position().y, cupTo.y - 0.5f);  // still coming up from the grass
+  g.Seconds(1.5f);
+  EXPECT_EQ(wheel->localEulerAngles().z, 0);
+  EXPECT_NEAR(cup->position().y, cupTo.y, 1e-3);
+  g.Seconds(5);
+  EXPECT_NEAR(cup->localScale().x, 1.4f, 1e-4);
+  const Color gold = cup->GetComponent<SpriteRenderer>()->materialColor;  // #ffe57f
+  EXPECT_NEAR(gold.g, 0xe5 / 255.0f, 1e-3);
+  EXPECT_NEAR(gold.b, 0x7f / 255.0f, 1e-3);
+  EXPECT_NEAR(sun->position().y, sunTo.y, 1e-3);
+  EXPECT_NE(wheel->localEulerAngles().z, 0);
 }
 
 TEST_F(LevelMap, OpensAtTheNewestOpenLevel) {

@@ -70,6 +70,28 @@ TEST_F(MainMenu, TitleSlidesInAndButtonsPopInOneAfterAnother) {
   EXPECT_EQ(g.svc.recorder.Count("ads.appopen", "show"), 0);
 }
 
+// The butterflies sit still until the buttons are nearly in, then set off one after the other,
+// flutter out and come back; the flower that popped in last starts turning after a moment.
+TEST_F(MainMenu, ButterfliesSetOffInTurnAndComeBack) {
+  g.svc.settings.SetInt("Privacy", 1);
+  ASSERT_TRUE(g.Load("02MainMenu"));
+  g.Frames(1);
+  GameObject* first = g.Find("Canvas/Butterfly0");
+  GameObject* second = g.Find("Canvas/Butterfly1");
+  const Vec3 home0 = first->position(), home1 = second->position();
+  g.Seconds(1.4f);
+  EXPECT_EQ(first->position(), home0);
+  g.Seconds(0.2f);  // 1.6 s: the first is on its way, the second not yet
+  EXPECT_NE(first->position(), home0);
+  EXPECT_EQ(second->position(), home1);
+  g.Seconds(0.2f);
+  EXPECT_NE(second->position(), home1);
+  g.Seconds(12);  // out and back: 4 s and 5 s each way
+  EXPECT_NEAR(first->position().x, home0.x, 1e-3);
+  EXPECT_NEAR(second->position().y, home1.y, 1e-3);
+  EXPECT_NE(g.Find("Canvas/Flower2")->localEulerAngles().z, 0);
+}
+
 TEST_F(MainMenu, EmptyStoreShowsTheNoticeAndWritesTheFirstRunDefaults) {
   Open(/*accepted=*/false);
   EXPECT_TRUE(Shown(kPrivacy));
