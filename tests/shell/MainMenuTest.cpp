@@ -322,6 +322,25 @@ TEST_F(MainMenu, SettingsOpenOverTheDarkPanelAndTheirOkClosesBoth) {
   EXPECT_FALSE(Shown(kBlack));
 }
 
+// The settings card's switches and its OK pop in one after another, each with a pop, the first
+// time the card opens; the OK is in 0.1 + 0.15 x 3 + 1 s after the press.
+TEST_F(MainMenu, SettingsSwitchesPopInInTurnAndCanBeTappedOnceIn) {
+  Open();
+  const int popsBefore = g.svc.recorder.Count("audio.oneshot", "pop");
+  Tap("Canvas/BottomBar/SettingsButton");
+  const char* music = "SoundsManager/SettingsPanel/Card/Music";
+  const char* ok = "SoundsManager/SettingsPanel/Card/Ok";
+  EXPECT_EQ(g.Find(music)->localScale().x, 0);
+  g.Seconds(0.5f);
+  EXPECT_GT(g.Find(music)->localScale().x, 0.3f);
+  EXPECT_EQ(g.Find(ok)->localScale().x, 0);
+  g.Seconds(1.1f);
+  EXPECT_NEAR(g.Find(ok)->localScale().x, 1, 1e-4);
+  EXPECT_EQ(g.svc.recorder.Count("audio.oneshot", "pop") - popsBefore, 4);
+  Tap(ok);
+  EXPECT_FALSE(Shown("SoundsManager/SettingsPanel"));
+}
+
 // The addresses come from the program's settings, never from the menu.
 TEST_F(MainMenu, RateUsAndPrivacyOpenTheConfiguredAddresses) {
   AppConfig config;
