@@ -10,6 +10,7 @@ void RegisterMachineTypes();
 void RegisterQuestionTypes();
 void RegisterEffectsTypes();
 void RegisterShellTypes();
+void RegisterHuntCatchTypes();
 void RegisterPaintTypes();
 
 // Each module adds its own registration function here.
@@ -24,6 +25,7 @@ void RegisterGameTypes() {
   RegisterQuestionTypes();
   RegisterEffectsTypes();
   RegisterShellTypes();
+  RegisterHuntCatchTypes();
   RegisterPaintTypes();
 }
 
