@@ -148,6 +148,9 @@ def world_map(n, height):
         road.append(sprite(f"EdgeJoint{i}", "shape:circle", p, [2.5, 2.5], -96, "#a1887f"))
     for i, (a, b) in enumerate(zip(fine, fine[1:])):
         road.append(line(f"Sand{i}", a, b, 2.1, "#ffe0b2", -95, overlap=0.12))
+    # Round sandy ends, so that the edge's last joints do not show as brown caps.
+    for i, p in enumerate((fine[0], fine[-1])):
+        road.append(sprite(f"SandEnd{i}", "shape:circle", p, [2.1, 2.1], -95, "#ffe0b2"))
     for i, (a, b) in enumerate(zip(coarse, coarse[1:])):
         if i % 2 == 0:
             mid = ((a[0] + b[0]) / 2, (a[1] + b[1]) / 2)
@@ -231,7 +234,7 @@ def world_map(n, height):
                 "_moveDuration": 7 + i % 3, "_moveEase": "InOutSine"}}]))
     children.append({"name": "Clouds", "children": clouds})
     # The sun turns and, rising a little over the park, warms from white to a soft orange.
-    sun = (4.8, height / 2.8 + 1.5)
+    sun = (4.8, height / 2.8 - 0.8)  # below the header when the view is at the top
     children.append(sprite("Sun", "☀️", (sun[0], sun[1] - 0.6), [2.8, 2.8], -65, extra=[
         {"type": "RotatingTween"},
         {"type": "TweenController", "fields": {
