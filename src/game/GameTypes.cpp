@@ -10,6 +10,7 @@ void RegisterMachineTypes();
 void RegisterQuestionTypes();
 void RegisterEffectsTypes();
 void RegisterShellTypes();
+void RegisterJigsawTypes();
 void RegisterHuntCatchTypes();
 void RegisterPaintTypes();
 
@@ -25,6 +26,7 @@ void RegisterGameTypes() {
   RegisterQuestionTypes();
   RegisterEffectsTypes();
   RegisterShellTypes();
+  RegisterJigsawTypes();
   RegisterHuntCatchTypes();
   RegisterPaintTypes();
 }

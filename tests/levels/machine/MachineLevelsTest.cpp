@@ -9,6 +9,7 @@
 #include "game/GameTypes.h"
 #include "levels/machine/LevelSwipe.h"
 #include "levels/machine/TraysController.h"
+#include "minigames/MiniJigsawManager.h"
 #include "platform/headless/HeadlessGame.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/World.h"
@@ -155,6 +156,35 @@ TEST_F(MachineLevelsTest, Level8WithThePlacing) {
     DragTo("PlacingItems/Coin", "PlacingItems/CoinSlot");
     game.Seconds(0.5f);
     OkOn("PlacingItems/TaskCanvas/CodePopup");
+  });
+}
+
+TEST_F(MachineLevelsTest, Level12WithTheTwoPieceJigsaw) {
+  Play("Level12", [&] {
+    GameObject& hud = *game.Find("GameCanvas/HUD");
+    GameObject& popup = *At("MiniJigsaw/TaskCanvas/CodePopup");
+    // The pieces fly in over 3 s; before that a press lifts nothing.
+    game.Seconds(1);
+    DragTo("MiniJigsaw/Sets/Set0/Piece0", "MiniJigsaw/Board/Slot0");
+    EXPECT_EQ(MiniJigsawManager::instance->PlacedPiecesNumber, 0);
+    game.Seconds(2.1f);
+    // Paused, the pieces do not move either.
+    gameManager::gamePaused = true;
+    DragTo("MiniJigsaw/Sets/Set0/Piece0", "MiniJigsaw/Board/Slot0");
+    gameManager::gamePaused = false;
+    EXPECT_EQ(MiniJigsawManager::instance->PlacedPiecesNumber, 0);
+    DragTo("MiniJigsaw/Sets/Set0/Piece0", "MiniJigsaw/Board/Slot0");
+    EXPECT_TRUE(hud.activeSelf());
+    DragTo("MiniJigsaw/Sets/Set0/Piece1", "MiniJigsaw/Board/Slot1");
+    EXPECT_EQ(game.svc.log.Count("puzzle solved"), 1);
+    EXPECT_FALSE(hud.activeSelf());
+    game.Seconds(0.8f);  // the drag itself ran a few frames past the placement
+    EXPECT_EQ(popup.localScale().x, 0.0f);
+    game.Seconds(1.3f);
+    EXPECT_NEAR(popup.localScale().x, 1.0f, 1e-3f);
+    Tap("MiniJigsaw/TaskCanvas/CodePopup/Card/OK");
+    EXPECT_TRUE(hud.activeSelf());
+    EXPECT_TRUE(At("LevelCanvas/MachineKeypad/Hint")->activeInHierarchy());
   });
 }
 
