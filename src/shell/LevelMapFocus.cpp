@@ -17,8 +17,10 @@ void LevelMapFocus::Start() {
   for (size_t i = lm->levelButton.size(); i-- > 0;)
     if (Button* b = lm->levelButton[i].Get(); b && b->interactable) {
       focused_ = static_cast<int>(i);
+      // Up or down the road to the level; across, the view stays on the middle of the park,
+      // where the whole width of the road and its buildings fits on the screen.
       const Vec2 p = map->MapPointOf(b->gameObject());
-      cam->MoveTo(p.x, p.y);
+      cam->MoveTo(cam->gameObject().position().x, p.y);
       return;
     }
 }

@@ -38,6 +38,13 @@ class LevelMap : public ::testing::Test {
     const Vec2 p = g.ScreenPointOf(*g.Find(path));
     return p.x > 0 && p.x < 1080 && p.y > 0 && p.y < 1920;
   }
+  // The whole width of a button is on the screen, not only its middle.
+  bool WholeWidthOnScreen(const std::string& path) {
+    GameObject* o = g.Find(path);
+    const float half = o->GetComponent<RectTransform>()->sizeDelta.x * o->lossyScale().x / 2;
+    const Vec2 p = g.ScreenPointOf(*o);
+    return p.x - half >= 0 && p.x + half <= 1080;
+  }
   Vec3 CameraAt() const { return g.world->camera.position; }
   // A screen point over the picture only, so that a drag from it pans.
   Vec2 FreeSpot(float y) {
@@ -121,13 +128,19 @@ TEST_F(LevelMap, TheCupTheSunAndTheBigWheelPlayTheirParts) {
 
 TEST_F(LevelMap, OpensAtTheNewestOpenLevel) {
   const int n = test::LevelCount();
-  for (int newest : {0, n / 2, n - 1}) {
+  for (int newest = 0; newest < n; ++newest) {
     SCOPED_TRACE(newest);
     g.svc.settings.Clear();
     Open(newest);
     EXPECT_EQ(g.Find("MapCamera")->GetComponent<LevelMapFocus>()->focusedLevel(), newest);
     EXPECT_TRUE(OnScreen(ButtonAt(newest)));
     EXPECT_TRUE(OnScreen(BuildingAt(newest)));
+    // Every level in view is whole across the screen, on either side of the road's bends.
+    for (int i = 0; i < n; ++i) {
+      if (OnScreen(ButtonAt(i))) {
+        EXPECT_TRUE(WholeWidthOnScreen(ButtonAt(i))) << i;
+      }
+    }
     // The middle of the road is centred; the ends as near as the picture allows.
     if (newest == n / 2) {
       EXPECT_NEAR(g.ScreenPointOf(*g.Find(ButtonAt(newest))).y, 960, 1);
