@@ -82,6 +82,7 @@ void RegisterMachineTypes() {
   Register<Keypad>("Keypad")
       .Field("inputText", &Keypad::inputText)
       .Field("actualPassword", &Keypad::actualPassword)
+      .Field("Hint", &Keypad::Hint)
       .Handler("OnButtonPress", &Keypad::OnButtonPress)
       .Handler("CheckPassword", &Keypad::CheckPassword)
       .Handler("Clear", &Keypad::Clear)

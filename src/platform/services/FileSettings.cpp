@@ -81,20 +81,24 @@ void FileSettings::Load() {
     SetAside("does not hold an object of settings");
     return;
   }
-  bool allGood = true;
+  std::string dropped;
   for (auto& [key, v] : doc.items()) {
     if (v.is_number_integer() && v.get<int64_t>() >= INT_MIN && v.get<int64_t>() <= INT_MAX)
       values_[key] = static_cast<int>(v.get<int64_t>());
     else
-      allGood = false;
+      dropped += (dropped.empty() ? "" : ", ") + key;
   }
-  if (!allGood) {
+  if (!dropped.empty()) {
     // Keep the good values, and the original beside them: the next write would drop the rest.
-    SetAside("holds values that are not integers");
+    std::string then = values_.empty() ? std::string("starting with empty settings")
+                       : values_.size() == 1
+                           ? std::string("keeping the one other setting")
+                           : "keeping the other " + std::to_string(values_.size()) + " settings";
+    SetAside("holds values that are not integers (" + dropped + ")", then);
   }
 }
 
-void FileSettings::SetAside(const std::string& why) {
+void FileSettings::SetAside(const std::string& why, const std::string& then) {
   std::error_code ec;
   for (int i = 1; i < 1000; ++i) {
     fs::path candidate = file_;
@@ -104,14 +108,13 @@ void FileSettings::SetAside(const std::string& why) {
     if (!ec) {
       setAside_ = candidate;
       Report(LogLevel::Error, "Settings file " + file_.filename().string() + " " + why +
-                                  "; kept aside as " + candidate.filename().string() +
-                                  ", starting with empty settings");
+                                  "; kept aside as " + candidate.filename().string() + ", " + then);
       return;
     }
     break;
   }
   Report(LogLevel::Error, "Settings file " + file_.filename().string() + " " + why +
-                              " and could not be moved aside; starting with empty settings");
+                              " and could not be moved aside; " + then);
 }
 
 void FileSettings::SetInt(std::string_view key, int value) {
