@@ -1,5 +1,6 @@
 #include "levels/machine/RegisterMachineTypes.h"
 
+#include "levels/machine/ComeToFinger.h"
 #include "levels/machine/IndiactionManager.h"
 #include "levels/machine/Keypad.h"
 #include "levels/machine/LeftRightSwipe.h"
@@ -96,6 +97,8 @@ void RegisterMachineTypes() {
       .Handler("ClothOut", &MachineCleaning::ClothOut)
       .Handler("OK_Pressed", &MachineCleaning::OK_Pressed)
       .Handler("DelayForCodePopup", &MachineCleaning::DelayForCodePopup);
+
+  Register<ComeToFinger>("ComeToFinger").Field("Area", &ComeToFinger::Area);
 
   Register<MachineRepair>("MachineRepair")
       .Field("RedBrokenWire", &MachineRepair::RedBrokenWire)
