@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <memory>
 #include <string>
@@ -106,6 +107,14 @@ void SetWindowIcon(SDL_Window* window) {
   TTF_CloseFont(f);
 }
 
+// The start-up benchmark asks when the first frame was shown, on the monotonic clock it reads too.
+void MarkFirstFrame() {
+  if (!std::getenv("SNACKBOX_FIRST_FRAME_MARK")) return;
+  using namespace std::chrono;
+  std::fprintf(stderr, "first frame %.3f\n",
+               duration<double, std::milli>(steady_clock::now().time_since_epoch()).count());
+}
+
 int RunWindow(const Options& o) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
     std::fprintf(
@@ -168,6 +177,7 @@ int RunWindow(const Options& o) {
       InputRouter router;
       bool fullscreen = false;
       int frames = 0;
+      bool firstShown = false;
       auto last = std::chrono::steady_clock::now();
       for (bool running = true; running;) {
         int ow = 0, oh = 0;
@@ -201,6 +211,8 @@ int RunWindow(const Options& o) {
         if (parts.ads) parts.ads->Update(dt);
         scene.Draw(world, view, parts.ads.get());
         SDL_RenderPresent(renderer);
+        if (!firstShown) MarkFirstFrame();
+        firstShown = true;
         if (parts.app.quitRequested()) running = false;
         if (o.quitAfterFrames > 0 && ++frames >= o.quitAfterFrames) running = false;
         // Keep to the target frame rate when the display does not pace us.
