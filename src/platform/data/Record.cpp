@@ -29,7 +29,9 @@ void ReadRecord(const RecordInfo* info, void* rec, const json& v, FieldContext& 
     ctx.Error(w, "expected a " + info->name + " object, got " + JsonTypeName(v));
     return;
   }
-  for (auto& [k, val] : v.items()) {
+  for (auto& item : v.items()) {
+    const std::string& k = item.key();  // a plain name: lambdas may not capture a binding
+    const auto& val = item.value();
     auto it = std::find_if(info->fields.begin(), info->fields.end(),
                            [&](auto& f) { return f.name == k; });
     if (it == info->fields.end()) {

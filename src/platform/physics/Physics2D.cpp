@@ -140,8 +140,10 @@ namespace {
 // The nearest Rigidbody2D on the object or above it, found by exact type (the class is final).
 bool HasBodyInParents(const GameObject& o) {
   for (const GameObject* p = &o; p; p = p->parent())
-    for (auto& c : p->components())
-      if (typeid(*c) == typeid(Rigidbody2D) && !c->destroyed()) return true;
+    for (auto& c : p->components()) {
+      const Component& comp = *c;  // typeid of a plain reference reads no side effects into it
+      if (typeid(comp) == typeid(Rigidbody2D) && !comp.destroyed()) return true;
+    }
   return false;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/sdl/ClipMaker.h"
 
+#include <system_error>
+
 #include "platform/sdl/Synth.h"
 
 namespace sb {
@@ -12,7 +14,12 @@ std::vector<uint8_t> Make(const std::string& name) {
 
 ClipMaker::ClipMaker(std::vector<std::string> names) {
   for (auto& n : names) clips_.push_back({std::move(n), State::Waiting, {}});
-  worker_ = std::thread([this] { Work(); });
+  try {
+    worker_ = std::thread([this] { Work(); });
+  } catch (const std::system_error&) {
+    // No threads here (the browser build has none): each clip is made when it is first asked
+    // for, on the asking thread.
+  }
 }
 
 ClipMaker::~ClipMaker() {
@@ -20,7 +27,7 @@ ClipMaker::~ClipMaker() {
     std::lock_guard<std::mutex> lock(mutex_);
     stop_ = true;
   }
-  worker_.join();
+  if (worker_.joinable()) worker_.join();
 }
 
 ClipMaker::Clip* ClipMaker::Find(std::string_view name) {
@@ -56,7 +63,8 @@ void ClipMaker::Work() {
 bool ClipMaker::Ready(std::string_view name) {
   std::lock_guard<std::mutex> lock(mutex_);
   Clip* c = Find(name);
-  return !c || c->state == State::Done || c->state == State::Taken;
+  // Without a worker nothing would ever finish a waiting clip: Take makes it.
+  return !c || c->state == State::Done || c->state == State::Taken || !worker_.joinable();
 }
 
 std::vector<uint8_t> ClipMaker::Take(std::string_view name) {

@@ -1,7 +1,8 @@
 #pragma once
 // Makes the sound bank's clips on a worker thread, so that start-up never waits for the
 // synthesiser. A clip is handed over only once it is complete: asking for one the worker has not
-// begun makes it at once on the asking thread; asking for one being made waits for it.
+// begun makes it at once on the asking thread; asking for one being made waits for it. Where no
+// thread can be started (the browser build), every clip is made when it is first taken.
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
