@@ -34,6 +34,12 @@ std::string TwoDigits(float v) {
 
 // --- level choice and start ---------------------------------------------------------------
 
+int gameManager::LastLevelIndex() const {
+  // The sequence ends with its last authored level; a scene without a list keeps the ten-level
+  // sequence the stored progress was first written for.
+  return AllLevelsData.empty() ? 9 : static_cast<int>(AllLevelsData.size()) - 1;
+}
+
 void gameManager::Awake() {
   ISettings& s = world().settings();
   gameStatus = GameStatus::Start;
@@ -47,7 +53,8 @@ void gameManager::Awake() {
   }
   if (s.GetInt(keys::FinishedGame) == 1) {
     world().log().Info("Game is Finished Already: ");
-    s.SetInt(keys::Level_Number, world().random().Range(2, 10));
+    // Any level but the first and the last (numbers 2 to the count of levels minus one).
+    s.SetInt(keys::Level_Number, world().random().Range(2, LastLevelIndex() + 1));
     world().log().Info("Selected Level is: " + std::to_string(s.GetInt(keys::Level_Number)));
   }
   world().time.timeScale = 1;

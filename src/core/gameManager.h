@@ -67,6 +67,8 @@ class gameManager : public Component {
   // Results and progression.
   bool isLevelCompButRetry = false;
   bool IsLastLevel = false;
+  // Index of the level whose completion finishes the main sequence.
+  int LastLevelIndex() const;
   Handle<GameObject> RotatingBG;
   std::vector<Handle<GameObject>> LevelCompleteStars;
   std::vector<Handle<GameObject>> GameCompleteStars;

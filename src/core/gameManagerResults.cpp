@@ -57,8 +57,7 @@ Sequence gameManager::MissionCompleted() {
   world().time.timeScale = 1;
   co_await WaitSeconds{0.25f};
 
-  // The last level of the sequence, however many the scene lists, sets the finished-game mark.
-  if (LevelNumber >= static_cast<int>(AllLevelsData.size()) - 1) {
+  if (LevelNumber >= LastLevelIndex()) {
     bool firstWin = world().settings().GetInt(keys::FinishedGame) != 1;
     IsLastLevel = true;
     world().settings().SetInt(keys::FinishedGame, 1);
@@ -145,7 +144,7 @@ void gameManager::AdvanceProgress() {
 
 void gameManager::RestoreProgress() {
   if (IsLastLevel) {
-    world().settings().SetInt(keys::Level_Number, 11);
+    world().settings().SetInt(keys::Level_Number, LastLevelIndex() + 2);
     return;
   }
   if (isLevelCompButRetry) MoveProgress(-1);

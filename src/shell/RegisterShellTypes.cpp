@@ -2,7 +2,10 @@
 
 #include "platform/data/Registry.h"
 #include "platform/ui/ParentalGate.h"
+#include "shell/CameraControllerIndependentScript.h"
+#include "shell/LevelMapFocus.h"
 #include "shell/MainMenuController.h"
+#include "shell/MapPanLayer.h"
 #include "shell/MenuTweening.h"
 #include "shell/Splash.h"
 #include "shell/levelManager.h"
@@ -10,6 +13,25 @@
 namespace sb {
 
 void RegisterShellTypes() {
+  using C = CameraControllerIndependentScript;
+  Register<C>("CameraControllerIndependentScript")
+      .Field("bgObject", &C::bgObject)
+      .Field("minimum_CameraX", &C::minimum_CameraX)
+      .Field("maximum_CameraX", &C::maximum_CameraX)
+      .Field("minimum_CameraY", &C::minimum_CameraY)
+      .Field("maximum_CameraY", &C::maximum_CameraY)
+      .Field("TouchStartingPosition", &C::TouchStartingPosition)
+      .Field("currentTouchPosition", &C::currentTouchPosition)
+      .Field("CameraStartingPostion", &C::CameraStartingPostion)
+      .Field("onTouchMove", &C::onTouchMove)
+      .Handler("SetCameraRelatedSettings", &C::SetCameraRelatedSettings)
+      .Handler("OnTouchEnded", &C::OnTouchEnded);
+  Register<MapPanLayer>("MapPanLayer");
+  Register<LevelMapFocus>("LevelMapFocus")
+      .Field("levels", &LevelMapFocus::levels)
+      .Field("layer", &LevelMapFocus::layer)
+      .Field("cameraController", &LevelMapFocus::cameraController);
+
   Register<Splash>("Splash")
       .Field("LoadingBar", &Splash::LoadingBar)
       .Field("LoadingTime", &Splash::LoadingTime)

@@ -45,7 +45,7 @@ class Completion : public GameplayTest {
 };
 
 struct CompletionCase {
-  int levelNumber;  // stored, 1-based
+  int levelNumber;  // stored, 1-based; 0 for the last level of the sequence
   int dialog;
   const char* panel;
   Ease ease;
@@ -58,17 +58,18 @@ class CompletionTable : public Completion, public ::testing::WithParamInterface<
 
 TEST_P(CompletionTable, ShowsItsDialogAndMovesTheProgressOn) {
   const CompletionCase& c = GetParam();
-  int index = c.levelNumber - 1;
+  const int number = c.levelNumber > 0 ? c.levelNumber : LevelCount();
+  int index = number - 1;
   if (c.wonBefore) {
     // A finished game replays random levels; the last one is put in play by hand.
-    StoreLevel(c.levelNumber);
+    StoreLevel(number);
     g.svc.settings.SetInt("FinishedGame", 1);
     ASSERT_TRUE(g.Load("04Gameplay"));
     SkipStoryCard(g);
     gm().LevelNumber = index;
     g.Frames(1);
   } else {
-    OpenAt(c.levelNumber);
+    OpenAt(number);
   }
   int storedBefore = Stored("Level_Number");
   ExpectPanelTween(c.panel, c.ease, c.duration, 1.4f);
@@ -84,13 +85,13 @@ TEST_P(CompletionTable, ShowsItsDialogAndMovesTheProgressOn) {
   EXPECT_TRUE(ButtonsTweeningOn(c.dialog));
   EXPECT_GE(g.Find("Effects/ConfettiLeft")->GetComponent<ParticleSystem>()->playCount(), 1);
   EXPECT_TRUE(gm().isLevelCompButRetry);
-  if (index == kLevelCount - 1) {
+  if (index == LevelCount() - 1) {
     EXPECT_EQ(Stored("FinishedGame"), 1);
     EXPECT_EQ(Stored("Level_Number"), storedBefore);
     EXPECT_TRUE(gm().IsLastLevel);
   } else {
     EXPECT_EQ(Stored("FinishedGame"), 0);
-    EXPECT_EQ(Stored("Level_Number"), c.levelNumber + 1);
+    EXPECT_EQ(Stored("Level_Number"), number + 1);
     EXPECT_EQ(Stored("levels_0_" + std::to_string(index + 1)), 1);
     EXPECT_EQ(gm().LevelNumber, index + 1);
   }
@@ -112,14 +113,18 @@ INSTANTIATE_TEST_SUITE_P(
         CompletionCase{4, 7, "PopUpCanvas/Dialogs/CompletePuzzleDialog/Panel", Ease::OutBounce, 1,
                        false},
         CompletionCase{6, 1, "PopUpCanvas/Dialogs/CompleteDialog/Panel", Ease::OutBounce, 1, true},
-        CompletionCase{kLevelCount, 1, "PopUpCanvas/Dialogs/CompleteDialog/Panel", Ease::OutElastic,
-                       0.25f, true, true}),
-    [](const auto& info) { return "LevelNumber" + std::to_string(info.param.levelNumber); });
+        CompletionCase{10, 1, "PopUpCanvas/Dialogs/CompleteDialog/Panel", Ease::OutBounce, 1, true},
+        CompletionCase{0, 1, "PopUpCanvas/Dialogs/CompleteDialog/Panel", Ease::OutElastic, 0.25f,
+                       true, true}),
+    [](const auto& info) {
+      return info.param.levelNumber ? "LevelNumber" + std::to_string(info.param.levelNumber)
+                                    : std::string("LastLevel");
+    });
 
 // The first win of the last level is the end of the whole game: the celebration takes the place
 // of the completion dialog, with its own stars and fanfare, and leads back to the menu.
 TEST_F(Completion, FirstWinOfTheLastLevelCelebratesTheWholeGame) {
-  OpenAt(kLevelCount);
+  OpenAt(LevelCount());
   ExpectPanelTween("PopUpCanvas/GameCompleteDialog/Panel", Ease::OutBounce, 1, 1.4f);
   EXPECT_TRUE(Shown("PopUpCanvas/GameCompleteDialog"));
   for (int d = 1; d < 8; ++d) {
@@ -128,7 +133,7 @@ TEST_F(Completion, FirstWinOfTheLastLevelCelebratesTheWholeGame) {
     }
   }
   EXPECT_EQ(Stored("FinishedGame"), 1);
-  EXPECT_EQ(Stored("Level_Number"), kLevelCount);
+  EXPECT_EQ(Stored("Level_Number"), LevelCount());
   EXPECT_EQ(Count("audio.play", "fanfare"), 1);
   EXPECT_GE(g.Find("Effects/ConfettiLeft")->GetComponent<ParticleSystem>()->playCount(), 1);
   g.Seconds(2);

@@ -91,15 +91,18 @@ TEST_F(Countdown, PausedClockDoesNotCount) {
 }
 
 // Only level 6 races the clock: the tutorial (level 0) lets a first-time player take their time.
-TEST_F(Countdown, SceneTimesLevelSixButNotTheTutorial) {
+// A few later levels race the clock, with time enough for small hands; the tutorials never do.
+TEST_F(Countdown, SceneTimesSomeLaterLevelsButNotTheTutorials) {
   Open();
+  int timed = 0;
   for (size_t i = 0; i < gm().AllLevelsData.size(); ++i) {
     const LevelsData& d = gm().AllLevelsData[i];
-    EXPECT_EQ(d.IfLevelConsistTime, i == 6) << i;
-    if (d.IfLevelConsistTime) {
-      EXPECT_GT(d.LevelsTime, 30) << i;
-    }
+    if (!d.IfLevelConsistTime) continue;
+    ++timed;
+    EXPECT_GT(i, 1u);
+    EXPECT_GT(d.LevelsTime, 30) << i;
   }
+  EXPECT_GE(timed, 2);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "LevelOrder.h"
 #include "PassStory.h"
 #include "core/SoundsManager.h"
 #include "core/TimeCount.h"
@@ -33,8 +34,6 @@ inline constexpr const char* kTimePanel = "GameCanvas/HUD/TimePanel";
 inline constexpr const char* kTimeLabel = "GameCanvas/HUD/TimePanel/TimeLabel";
 inline constexpr const char* kAdNotice = "GameCanvas/HUD/AdNotice";
 inline constexpr const char* kLoading = "LoadingCanvas/Loading";
-// Levels of the main sequence in the gameplay scene; the last one finishes the game.
-inline constexpr int kLevelCount = 13;
 
 // The real gameplay scene and core prefabs, with empty stand-ins for the levels and the
 // other scenes, so these tests see only what the level controller does.
@@ -48,10 +47,9 @@ inline std::filesystem::path CoreTestAssets() {
     fs::create_directories(dir / "prefabs/levels");
     fs::create_directory_symlink(fs::absolute(real / "prefabs/core"), dir / "prefabs/core");
     fs::copy_file(real / "scenes/04Gameplay.json", dir / "scenes/04Gameplay.json");
-    // One stand-in for every level the real scene lists.
-    for (const auto& entry : fs::directory_iterator(real / "prefabs/levels"))
-      std::ofstream(dir / "prefabs/levels" / entry.path().filename())
-          << R"({"name": ")" << entry.path().stem().string() << R"(", "active": false})";
+    for (const auto& f : fs::directory_iterator(real / "prefabs/levels"))
+      std::ofstream(dir / "prefabs/levels" / f.path().filename())
+          << R"({"name": ")" << f.path().stem().string() << R"(", "active": false})";
     std::ofstream(dir / "scenes/Other.json")
         << R"({"objects": [{"prefab": "prefabs/core/SoundsManager.json", "name": "SoundsManager"}]})";
     std::ofstream cat(dir / "scenes/catalogue.json");

@@ -78,15 +78,16 @@ TEST_F(Leaving, RetryAfterFailureLeavesTheProgressAlone) {
   EXPECT_EQ(gm().gameStatus, GameStatus::GamePlaying);
 }
 
-TEST_F(Leaving, RetryAfterTheLastLevelStoresEleven) {
-  OpenAt(kLevelCount);
+// The number stored is one past the end, which the finished game replaces on the next visit.
+TEST_F(Leaving, RetryAfterTheLastLevelStoresOnePastTheEnd) {
+  OpenAt(LevelCount());
   Complete();
   gm().Retry();
-  EXPECT_EQ(Stored("Level_Number"), 11);
+  EXPECT_EQ(Stored("Level_Number"), LevelCount() + 1);
   ExpectLoadAfterSevenSeconds("04Gameplay");
   g.Frames(1);
   EXPECT_GE(gm().LevelNumber, 1);  // the finished game picks a middle level
-  EXPECT_LE(gm().LevelNumber, 8);
+  EXPECT_LE(gm().LevelNumber, LevelCount() - 2);
 }
 
 TEST_F(Leaving, MenuFromThePauseSlidesEveryPanelAway) {

@@ -15,7 +15,8 @@ TEST_F(LevelChoice, EmptyStorePlaysTheFirstLevelWithHints) {
   EXPECT_TRUE(gm().ShowIndication);
   EXPECT_EQ(gm().gameStatus, GameStatus::GamePlaying);
   EXPECT_TRUE(Shown("Levels/Level0"));
-  for (int i = 1; i < 10; ++i) EXPECT_FALSE(Shown(("Levels/Level" + std::to_string(i)).c_str()));
+  for (size_t i = 1; i < g.Find("Levels")->childCount(); ++i)
+    EXPECT_FALSE(g.Find("Levels")->GetChild(i)->activeSelf()) << i;
   EXPECT_TRUE(Shown(kHud));
   for (const char* d : kDialogs) {
     if (d) {
@@ -28,26 +29,31 @@ TEST_F(LevelChoice, EmptyStorePlaysTheFirstLevelWithHints) {
 
 TEST_F(LevelChoice, LevelRecordsPointAtTheLevelParentsChildren) {
   OpenAt(4);
-  ASSERT_EQ(gm().AllLevelsData.size(), size_t(kLevelCount));
-  ASSERT_EQ(g.Find("Levels")->children().size(), size_t(kLevelCount));
-  for (size_t i = 0; i < size_t(kLevelCount); ++i)
-    EXPECT_EQ(gm().AllLevelsData[i].Levels.Get(), g.Find("Levels")->GetChild(i)) << i;
-  EXPECT_TRUE(Shown("Levels/Level3"));
+  // One record per level object, each object in exactly one record.
+  ASSERT_EQ(gm().AllLevelsData.size(), g.Find("Levels")->childCount());
+  std::set<const GameObject*> seen;
+  for (const LevelsData& d : gm().AllLevelsData) {
+    ASSERT_TRUE(d.Levels);
+    EXPECT_EQ(d.Levels->parent(), g.Find("Levels"));
+    EXPECT_TRUE(seen.insert(d.Levels.Get()).second) << d.Levels->name;
+  }
+  EXPECT_TRUE(gm().AllLevelsData[3].Levels->activeSelf());
 }
 
 TEST_F(LevelChoice, FinishedGameReplaysARandomMiddleLevelOnEveryVisit) {
   std::set<int> seen;
-  for (uint32_t seed = 1; seed <= 60; ++seed) {
+  const int last = LevelCount() - 1;
+  for (uint32_t seed = 1; seed <= 200; ++seed) {
     HeadlessGame game(CoreTestAssets(), seed);
     game.svc.settings.SetInt("FirstPlay", 1);
     game.svc.settings.SetInt("FinishedGame", 1);
-    game.svc.settings.SetInt("Level_Number", 10);
+    game.svc.settings.SetInt("Level_Number", last + 1);
     ASSERT_TRUE(game.Load("04Gameplay"));
     SkipStoryCard(game);
     game.Frames(1);
     gameManager& m = *gameManager::instance.Get();
     ASSERT_GE(m.LevelNumber, 1) << "seed " << seed;
-    ASSERT_LE(m.LevelNumber, 8) << "seed " << seed;
+    ASSERT_LE(m.LevelNumber, last - 1) << "seed " << seed;
     EXPECT_EQ(game.svc.settings.GetInt("Level_Number"), m.LevelNumber + 1);
     EXPECT_TRUE(game.svc.log.Contains("Game is Finished Already: "));
     EXPECT_TRUE(game.svc.log.Contains("Selected Level is: " + std::to_string(m.LevelNumber + 1)));
@@ -56,7 +62,8 @@ TEST_F(LevelChoice, FinishedGameReplaysARandomMiddleLevelOnEveryVisit) {
     EXPECT_EQ(m.isPuzzleMG, m.LevelNumber == 3);
     seen.insert(m.LevelNumber);
   }
-  EXPECT_EQ(seen.size(), 8u);  // every middle level comes up, never the first or the last
+  // Every middle level comes up, never the first or the last.
+  EXPECT_EQ(static_cast<int>(seen.size()), last - 1);
 }
 
 TEST_F(LevelChoice, MiniGameOfferFollowsTheLevelIndex) {
@@ -81,8 +88,9 @@ TEST_F(LevelChoice, MiniGameOfferFollowsTheLevelIndex) {
 }
 
 TEST_F(LevelChoice, StoredNumberOutsideTheLevelsPlaysTheNearestLevel) {
-  for (auto [stored, index] : {std::pair{0, 0}, std::pair{-3, 0}, std::pair{42, kLevelCount - 1},
-                               std::pair{INT32_MIN, 0}}) {
+  const int last = LevelCount() - 1;
+  for (auto [stored, index] :
+       {std::pair{0, 0}, std::pair{-3, 0}, std::pair{142, last}, std::pair{INT32_MIN, 0}}) {
     HeadlessGame game(CoreTestAssets());
     game.svc.settings.SetInt("FirstPlay", 1);
     game.svc.settings.SetInt("Level_Number", stored);

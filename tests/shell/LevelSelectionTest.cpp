@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "../core/LevelOrder.h"
 #include "../core/PassStory.h"
 #include "core/gameManager.h"
 #include "game/GameTypes.h"
@@ -21,13 +22,13 @@ class LevelSelection : public ::testing::Test {
     ASSERT_TRUE(g.Load("03LevelSelection"));
     g.Frames(2);
   }
-  static std::string Path(int i) { return "Canvas/LevelGrid/Level" + std::to_string(i + 1); }
+  static std::string Path(int i) { return "Canvas/Map/LevelGrid/Level" + std::to_string(i + 1); }
   bool Open(int i) { return g.Find(Path(i))->GetComponent<Button>()->interactable; }
   bool LockShown(int i) { return g.Find(Path(i) + "/Lock")->activeInHierarchy(); }
   // Indices of the buttons a child can press, checked against their lock overlays.
   std::vector<int> OpenButtons() {
     std::vector<int> open;
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < test::LevelCount(); ++i) {
       EXPECT_NE(Open(i), LockShown(i)) << "button " << i;
       if (Open(i)) open.push_back(i);
     }
@@ -42,7 +43,7 @@ TEST_F(LevelSelection, EmptyStoreOpensOnlyTheFirstLevel) {
   EXPECT_EQ(OpenButtons(), std::vector<int>{0});
   EXPECT_EQ(g.svc.settings.GetInt("levels_0_0"), 1);
   auto* lm = g.Find("LevelManager")->GetComponent<levelManager>();
-  EXPECT_EQ(lm->levelButton.size(), 13u);  // one button for every level of the sequence
+  EXPECT_EQ(static_cast<int>(lm->levelButton.size()), test::LevelCount());
   EXPECT_EQ(g.svc.recorder.Count("ads.banner", "hide"), 1);
 }
 
@@ -127,7 +128,7 @@ TEST_F(LevelSelection, AFailedLoadGivesTheTilesBack) {
 
 TEST_F(LevelSelection, ALockedLevelCannotBeChosen) {
   Open();
-  ASSERT_TRUE(g.TapObject(Path(5)));
+  ASSERT_TRUE(g.TapObject(Path(2)));  // on screen beside the open first level
   g.Seconds(6);
   EXPECT_EQ(g.svc.settings.GetInt("Level_Number"), 0);
   EXPECT_EQ(g.w().activeSceneName(), "03LevelSelection");

@@ -33,12 +33,15 @@ class MainMenu : public ::testing::Test {
  protected:
   void SetUp() override { RegisterGameTypes(); }
 
-  // Opens the menu as a visit would; `accepted` answers the privacy notice beforehand.
+  // Opens the menu as a visit would; `accepted` answers the privacy notice beforehand. The
+  // buttons have popped in by the time the test presses them.
   void Open(bool accepted = true) {
     if (accepted) g.svc.settings.SetInt("Privacy", 1);
     ASSERT_TRUE(g.Load("02MainMenu"));
     g.Frames(2);
+    g.Seconds(kButtonsIn);
   }
+  static constexpr float kButtonsIn = 2.3f;
   bool Shown(const char* path) {
     GameObject* o = g.Find(path);
     return o && o->activeInHierarchy();
@@ -53,6 +56,48 @@ class MainMenu : public ::testing::Test {
 
   HeadlessGame g;
 };
+
+// The menu opens with its title sliding in and its buttons popping up one after another, each
+// with a pop; the last is fully in 0.3 + 0.15 x 6 + 1 s after the first frame.
+TEST_F(MainMenu, TitleSlidesInAndButtonsPopInOneAfterAnother) {
+  g.svc.settings.SetInt("Privacy", 1);
+  ASSERT_TRUE(g.Load("02MainMenu"));
+  g.Frames(1);
+  const char* buttons[] = {"Canvas/PlayButton", "Canvas/BottomBar/ExitButton"};
+  for (const char* b : buttons) EXPECT_EQ(g.Find(b)->localScale().x, 0) << b;
+  g.Seconds(0.6f);
+  EXPECT_GT(g.Find(buttons[0])->localScale().x, 0.5f);
+  EXPECT_EQ(g.Find(buttons[1])->localScale().x, 0);
+  g.Seconds(1.7f);
+  for (const char* b : buttons) EXPECT_NEAR(g.Find(b)->localScale().x, 1, 1e-4) << b;
+  EXPECT_EQ(g.svc.recorder.Count("audio.oneshot", "pop"), 7);
+  EXPECT_NEAR(g.Find("Canvas/Title")->position().x, 0, 1e-3);
+  EXPECT_NEAR(g.Find("Canvas/Logo")->position().x, 0, 1e-3);
+  EXPECT_EQ(g.svc.recorder.Count("ads.appopen", "load"), 1);
+  EXPECT_EQ(g.svc.recorder.Count("ads.appopen", "show"), 0);
+}
+
+// The butterflies sit still until the buttons are nearly in, then set off one after the other,
+// flutter out and come back; the flower that popped in last starts turning after a moment.
+TEST_F(MainMenu, ButterfliesSetOffInTurnAndComeBack) {
+  g.svc.settings.SetInt("Privacy", 1);
+  ASSERT_TRUE(g.Load("02MainMenu"));
+  g.Frames(1);
+  GameObject* first = g.Find("Canvas/Butterfly0");
+  GameObject* second = g.Find("Canvas/Butterfly1");
+  const Vec3 home0 = first->position(), home1 = second->position();
+  g.Seconds(1.4f);
+  EXPECT_EQ(first->position(), home0);
+  g.Seconds(0.2f);  // 1.6 s: the first is on its way, the second not yet
+  EXPECT_NE(first->position(), home0);
+  EXPECT_EQ(second->position(), home1);
+  g.Seconds(0.2f);
+  EXPECT_NE(second->position(), home1);
+  g.Seconds(12);  // out and back: 4 s and 5 s each way
+  EXPECT_NEAR(first->position().x, home0.x, 1e-3);
+  EXPECT_NEAR(second->position().y, home1.y, 1e-3);
+  EXPECT_NE(g.Find("Canvas/Flower2")->localEulerAngles().z, 0);
+}
 
 TEST_F(MainMenu, EmptyStoreShowsTheNoticeAndWritesTheFirstRunDefaults) {
   Open(/*accepted=*/false);
@@ -274,6 +319,7 @@ TEST_F(MainMenu, MissingMiniGameSceneFailsSoftlyAndTheMenuStaysUsable) {
     game.svc.settings.SetInt("Privacy", 1);
     ASSERT_TRUE(game.Load("02MainMenu"));
     game.Frames(2);
+    game.Seconds(kButtonsIn);
     ASSERT_TRUE(game.TapObject(kMinigames));
     game.Seconds(1.2f);
     ASSERT_TRUE(game.TapObject(std::string(kMinigames) + "/PuzzleButton"));
@@ -313,6 +359,25 @@ TEST_F(MainMenu, SettingsOpenOverTheDarkPanelAndTheirOkClosesBoth) {
   g.Frames(1);
   EXPECT_FALSE(sm->Settings->activeInHierarchy());
   EXPECT_FALSE(Shown(kBlack));
+}
+
+// The settings card's switches and its OK pop in one after another, each with a pop, the first
+// time the card opens; the OK is in 0.1 + 0.15 x 3 + 1 s after the press.
+TEST_F(MainMenu, SettingsSwitchesPopInInTurnAndCanBeTappedOnceIn) {
+  Open();
+  const int popsBefore = g.svc.recorder.Count("audio.oneshot", "pop");
+  Tap("Canvas/BottomBar/SettingsButton");
+  const char* music = "SoundsManager/SettingsPanel/Card/Music";
+  const char* ok = "SoundsManager/SettingsPanel/Card/Ok";
+  EXPECT_EQ(g.Find(music)->localScale().x, 0);
+  g.Seconds(0.5f);
+  EXPECT_GT(g.Find(music)->localScale().x, 0.3f);
+  EXPECT_EQ(g.Find(ok)->localScale().x, 0);
+  g.Seconds(1.1f);
+  EXPECT_NEAR(g.Find(ok)->localScale().x, 1, 1e-4);
+  EXPECT_EQ(g.svc.recorder.Count("audio.oneshot", "pop") - popsBefore, 4);
+  Tap(ok);
+  EXPECT_FALSE(Shown("SoundsManager/SettingsPanel"));
 }
 
 // The addresses come from the program's settings, never from the menu.

@@ -43,7 +43,8 @@ TEST_P(ShellScript, EveryExpectationHolds) {
 
 INSTANTIATE_TEST_SUITE_P(Scripts, ShellScript,
                          ::testing::Values("fresh_start_to_gameplay.script",
-                                           "level_selection_to_gameplay.script"),
+                                           "level_selection_to_gameplay.script",
+                                           "level_map_pan_and_choose.script"),
                          [](const auto& info) {
                            return info.param.substr(0, info.param.find('.'));
                          });

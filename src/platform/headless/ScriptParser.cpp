@@ -29,6 +29,7 @@ constexpr Arity kArity[] = {
     {"click", 1, 1, "click PATH"},
     {"drag", 3, 4, "drag PATH X Y [FRAMES]"},
     {"pointer", 3, 3, "pointer down|move|up X Y"},
+    {"swipe", 4, 5, "swipe X1 Y1 X2 Y2 [FRAMES]"},
     {"key", 1, 1, "key back"},
     {"call", 2, 3, "call PATH COMPONENT.METHOD [ARG]"},
     {"dump", 1, 2, "dump PATH [COMPONENT]"},
@@ -79,6 +80,9 @@ std::string CheckCommand(const ScriptCommand& c) {
   if (c.verb == "drag")
     return first(
         {needFloat(1, "X"), needFloat(2, "Y"), v.size() > 3 ? needInt(3, "FRAMES", 1) : ""});
+  if (c.verb == "swipe")
+    return first({needFloat(0, "X1"), needFloat(1, "Y1"), needFloat(2, "X2"), needFloat(3, "Y2"),
+                  v.size() > 4 ? needInt(4, "FRAMES", 1) : ""});
   if (c.verb == "pointer") {
     if (v[0] != "down" && v[0] != "move" && v[0] != "up")
       return "pointer takes down, move or up, got \"" + v[0] + "\"";

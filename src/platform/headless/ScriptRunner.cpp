@@ -205,6 +205,19 @@ void ScriptRunner::Exec(const ScriptCommand& c) {
     }
     w.input.PointerUp(to);
     Step(1);
+  } else if (v == "swipe") {
+    // A finger across the screen in design pixels, wherever the camera is meanwhile.
+    Vec2 from{*ParseScriptFloat(a[0]), *ParseScriptFloat(a[1])};
+    Vec2 to{*ParseScriptFloat(a[2]), *ParseScriptFloat(a[3])};
+    int frames = a.size() > 4 ? *ParseScriptInt(a[4]) : 20;
+    w.input.PointerDown(from);
+    Step(1);
+    for (int i = 1; i <= frames; ++i) {
+      w.input.PointerMove(from + (to - from) * (float(i) / float(frames)));
+      Step(1);
+    }
+    w.input.PointerUp(to);
+    Step(1);
   } else if (v == "pointer") {
     Vec2 p = game_.WorldToScreen({*ParseScriptFloat(a[1]), *ParseScriptFloat(a[2]), 0});
     if (a[0] == "down")

@@ -72,9 +72,23 @@ SceneRenderer::Quad SceneRenderer::RectQuad(Vec2 c, Vec2 size, float rot) const 
   return q;
 }
 
+bool SceneRenderer::OffOutput(const SDL_FPoint* p, int n) const {
+  float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+  for (int i = 1; i < n; ++i) {
+    x0 = std::min(x0, p[i].x);
+    x1 = std::max(x1, p[i].x);
+    y0 = std::min(y0, p[i].y);
+    y1 = std::max(y1, p[i].y);
+  }
+  return x1 < 0 || y1 < 0 || x0 > float(v_.outW) || y0 > float(v_.outH);
+}
+
 void SceneRenderer::DrawQuad(const ArtTexture* tex, const Quad& q, float u0, float v0, float u1,
                              float v1, SDL_Color c) {
   if (c.a == 0) return;
+  // A large scene (the level map) is mostly out of view; the software renderer would still
+  // walk every quad.
+  if (OffOutput(q.p, 4)) return;
   SDL_Vertex vx[4];
   const float uv[4][2] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
   for (int i = 0; i < 4; ++i) vx[i] = {q.p[i], c, {uv[i][0], uv[i][1]}};
@@ -274,6 +288,8 @@ void SceneRenderer::DrawLine(const World& w, const LineRenderer& l) {
                       {{b.x + nx * hb, b.y + ny * hb}, cb, {0, 0}},
                       {{b.x - nx * hb, b.y - ny * hb}, cb, {0, 0}},
                       {{a.x - nx * ha, a.y - ny * ha}, ca, {0, 0}}};
+  const SDL_FPoint corners[4] = {vx[0].position, vx[1].position, vx[2].position, vx[3].position};
+  if (OffOutput(corners, 4)) return;
   static const int idx[6] = {0, 1, 2, 0, 2, 3};
   SDL_RenderGeometry(r_, nullptr, vx, 4, idx, 6);
 }
@@ -355,6 +371,13 @@ void SceneRenderer::DrawUIElement(const World& w, const GameObject& o, float alp
         else
           drawSize.y = drawSize.x / a;
       }
+    }
+    if (auto* j = o.GetComponent<JellyEffect>(); j && j->enabled()) {
+      // The same squash and stretch as on world sprites, kept standing on its base.
+      float k = j->amplitude * std::sin(float(w.time.time()) * j->frequency * 2 * kPi);
+      Vec2 squashed{drawSize.x * (1 + k), drawSize.y * (1 - k)};
+      center = center + Rotate({0, (squashed.y - drawSize.y) * 0.5f}, rot);
+      drawSize = squashed;
     }
     float fill = Clamp01(img->fillAmount);
     if (fill > 0) {

@@ -35,6 +35,8 @@ class SceneRenderer {
   struct Quad {
     SDL_FPoint p[4];  // top-left, top-right, bottom-right, bottom-left
   };
+  // True when the points' bounding box lies wholly outside the output.
+  bool OffOutput(const SDL_FPoint* p, int n) const;
   void DrawQuad(const ArtTexture* tex, const Quad& q, float u0, float v0, float u1, float v1,
                 SDL_Color c);
   void DrawWorld(const World& w);

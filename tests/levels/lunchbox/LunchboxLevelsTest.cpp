@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "../../core/LevelOrder.h"
 #include "../../core/PassStory.h"
 #include "LunchboxDriving.h"
 #include "core/SettingsKeys.h"
@@ -27,8 +28,11 @@ namespace {
 
 using test::DragWorld;
 
+// A level of the main sequence by its object name, opened at its place in the sequence.
 struct GameplayLevel {
-  explicit GameplayLevel(int index) : index(index) {
+  explicit GameplayLevel(std::string levelName)
+      : name(std::move(levelName)), index(test::LevelIndexOf(name)) {
+    if (index < 0) ADD_FAILURE() << name << " is not in the main sequence";
     RegisterGameTypes();
     gameManager::gamePaused = false;
     g.svc.settings.SetInt(keys::FirstPlay, 1);
@@ -40,9 +44,10 @@ struct GameplayLevel {
       for (const auto& line : g.svc.log.lines) ADD_FAILURE() << line.text;
     g.Frames(3);
   }
-  std::string Root() const { return "Levels/Level" + std::to_string(index); }
+  std::string Root() const { return "Levels/" + name; }
   GameObject* Level() { return g.Find(Root()); }
 
+  std::string name;
   int index;
   HeadlessGame g;
   bool loaded = false;
@@ -61,7 +66,7 @@ bool BindsTo(const Button& b, const std::string& component, const std::string& h
   return false;
 }
 
-class LunchboxLevel : public ::testing::TestWithParam<int> {};
+class LunchboxLevel : public ::testing::TestWithParam<const char*> {};
 
 // Counters, slots and trays agree: each food tray holds exactly the pieces its counter counts,
 // the box has a slot for each, the lid tray comes last, and there are at least four stickers.
@@ -156,8 +161,7 @@ TEST_P(LunchboxLevel, PlaysToTheEnd) {
   ASSERT_TRUE(g.TapObject(L.Root() + "/LevelCanvas/TickButton"));
   g.Seconds(1.5f);
   EXPECT_EQ(gameManager::instance->gameStatus, GameStatus::LevelComplete);
-  // the last level finishes the game
-  if (L.index + 1 == static_cast<int>(gameManager::instance->AllLevelsData.size()))
+  if (L.index == test::LevelCount() - 1)  // the last level finishes the game
     EXPECT_EQ(g.svc.settings.GetInt(keys::FinishedGame), 1);
   else
     EXPECT_EQ(g.svc.settings.GetInt(keys::Level_Number), L.index + 2);
@@ -166,10 +170,12 @@ TEST_P(LunchboxLevel, PlaysToTheEnd) {
   EXPECT_EQ(g.svc.log.Errors(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, LunchboxLevel, ::testing::Values(0, 2, 6, 9));
+INSTANTIATE_TEST_SUITE_P(Shipped, LunchboxLevel,
+                         ::testing::Values("Level0", "Level2", "Level6", "Level9", "Level17",
+                                           "Level18"));
 
 TEST(LunchboxTutorial, ShowsTheHandUntilTheFirstDonut) {
-  GameplayLevel L(0);
+  GameplayLevel L("Level0");
   ASSERT_TRUE(L.loaded);
   auto* h = LevelHandler::instance.Get();
   ASSERT_TRUE(h && h->isFirstLevel);
@@ -187,7 +193,7 @@ TEST(LunchboxTutorial, ShowsTheHandUntilTheFirstDonut) {
 }
 
 TEST(ToyLevel, EveryToyInItsSpotShowsTheTickThatWinsTheLevel) {
-  GameplayLevel L(4);
+  GameplayLevel L("Level4");
   ASSERT_TRUE(L.loaded);
   HeadlessGame& g = L.g;
   auto* lvl = DragDropLevelHandling::instance.Get();

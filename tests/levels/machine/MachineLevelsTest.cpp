@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "../../core/LevelOrder.h"
 #include "../../core/PassStory.h"
 #include "core/gameManager.h"
 #include "game/GameTypes.h"
@@ -25,15 +26,16 @@ class MachineLevelsTest : public ::testing::Test {
   HeadlessGame game;
   std::string level;
 
-  // `name`: the level's object when it is not "Level<index>".
-  void Start(int index, const std::string& name = {}) {
+  void Start(const std::string& name) {
+    const int index = test::LevelIndexOf(name);
+    ASSERT_GE(index, 0) << name << " is not in the main sequence";
     RegisterGameTypes();
     game.svc.settings.SetInt("FirstPlay", 1);
     game.svc.settings.SetInt("Level_Number", index + 1);
     ASSERT_TRUE(game.Load("04Gameplay")) << ::testing::PrintToString(game.w().lastLoadErrors());
     sb::test::SkipStoryCard(game);
     game.Frames(2);
-    level = "Levels/" + (name.empty() ? "Level" + std::to_string(index) : name);
+    level = "Levels/" + name;
   }
   GameObject* At(const std::string& path) const { return game.Find(level + "/" + path); }
   void Tap(const std::string& path) {
@@ -45,8 +47,8 @@ class MachineLevelsTest : public ::testing::Test {
   }
   LevelSwipe& Controller() const { return *At("")->GetComponent<LevelSwipe>(); }
 
-  void Play(int index, const std::function<void()>& codeTask, const std::string& name = {}) {
-    Start(index, name);
+  void Play(const std::string& name, const std::function<void()>& codeTask) {
+    Start(name);
     ASSERT_TRUE(At("")->activeInHierarchy());
     ASSERT_EQ(LevelSwipe::instance.Get(), &Controller());
 
@@ -110,7 +112,7 @@ class MachineLevelsTest : public ::testing::Test {
 };
 
 TEST_F(MachineLevelsTest, Level1TutorialWithTheNumberQuestion) {
-  Play(1, [&] {
+  Play("Level1", [&] {
     Tap("LevelCanvas/MathQuestion/Option2");  // wrong: it only buzzes
     Tap("LevelCanvas/MathQuestion/Option3");
     OkOn("LevelCanvas/MathQuestion/CodePopup");
@@ -118,14 +120,14 @@ TEST_F(MachineLevelsTest, Level1TutorialWithTheNumberQuestion) {
 }
 
 TEST_F(MachineLevelsTest, Level3WithTheRiddle) {
-  Play(3, [&] {
+  Play("Level3", [&] {
     Tap("LevelCanvas/Riddle/Option2");
     OkOn("LevelCanvas/Riddle/CodePopup");
   });
 }
 
 TEST_F(MachineLevelsTest, Level5WithTheRepair) {
-  Play(5, [&] {
+  Play("Level5", [&] {
     game.Seconds(1.1f);
     for (const char* wire : {"Red", "Blue", "Black"})
       Tap(std::string("LevelCanvas/MachineRepair/BG/") + wire + "BrokenWire");
@@ -135,7 +137,7 @@ TEST_F(MachineLevelsTest, Level5WithTheRepair) {
 }
 
 TEST_F(MachineLevelsTest, Level7WithTheMatchingPairs) {
-  Play(7, [&] {
+  Play("Level7", [&] {
     // The task's backdrop keeps the finger off the trays underneath.
     Tap("TrayRow/Tray0");
     EXPECT_EQ(At("TrayRow/Tray0")->GetComponent<TraysController>()->TrayType,
@@ -149,7 +151,7 @@ TEST_F(MachineLevelsTest, Level7WithTheMatchingPairs) {
 }
 
 TEST_F(MachineLevelsTest, Level8WithThePlacing) {
-  Play(8, [&] {
+  Play("Level8", [&] {
     DragTo("PlacingItems/Key", "PlacingItems/CoinSlot");  // wrong: shakes
     game.Seconds(1.2f);
     DragTo("PlacingItems/Coin", "PlacingItems/CoinSlot");
@@ -162,11 +164,11 @@ TEST_F(MachineLevelsTest, Level8WithThePlacing) {
 // and a child who rubs the mud itself, never aiming for the sponge, still wipes it: the sponge
 // comes to the finger, follows it and wipes where it goes.
 TEST_F(MachineLevelsTest, Level10WithTheCleaningRubbedByHand) {
-  Start(10);
+  Start("Level10");
   ASSERT_TRUE(At("Dust")->activeInHierarchy());
   EXPECT_FALSE(At("Cleaning")->activeInHierarchy());
   game.Frames(1);
-  Play(10, [&] {
+  Play("Level10", [&] {
     game.Seconds(1.2f);  // the sponge has arrived
     GameObject* sponge = At("Cleaning/Cloth");
     auto* mud = At("Dust")->GetComponent<PelmarMasking>();
@@ -193,35 +195,61 @@ TEST_F(MachineLevelsTest, Level10WithTheCleaningRubbedByHand) {
 }
 
 TEST_F(MachineLevelsTest, Level12WithTheTwoPieceJigsaw) {
-  Play(
-      12,
-      [&] {
-        GameObject& hud = *game.Find("GameCanvas/HUD");
-        GameObject& popup = *At("MiniJigsaw/TaskCanvas/CodePopup");
-        // The pieces fly in over 3 s; before that a press lifts nothing.
-        game.Seconds(1);
-        DragTo("MiniJigsaw/Sets/Set0/Piece0", "MiniJigsaw/Board/Slot0");
-        EXPECT_EQ(MiniJigsawManager::instance->PlacedPiecesNumber, 0);
-        game.Seconds(2.1f);
-        // Paused, the pieces do not move either.
-        gameManager::gamePaused = true;
-        DragTo("MiniJigsaw/Sets/Set0/Piece0", "MiniJigsaw/Board/Slot0");
-        gameManager::gamePaused = false;
-        EXPECT_EQ(MiniJigsawManager::instance->PlacedPiecesNumber, 0);
-        DragTo("MiniJigsaw/Sets/Set0/Piece0", "MiniJigsaw/Board/Slot0");
-        EXPECT_TRUE(hud.activeSelf());
-        DragTo("MiniJigsaw/Sets/Set0/Piece1", "MiniJigsaw/Board/Slot1");
-        EXPECT_EQ(game.svc.log.Count("puzzle solved"), 1);
-        EXPECT_FALSE(hud.activeSelf());
-        game.Seconds(0.8f);  // the drag itself ran a few frames past the placement
-        EXPECT_EQ(popup.localScale().x, 0.0f);
-        game.Seconds(1.3f);
-        EXPECT_NEAR(popup.localScale().x, 1.0f, 1e-3f);
-        Tap("MiniJigsaw/TaskCanvas/CodePopup/Card/OK");
-        EXPECT_TRUE(hud.activeSelf());
-        EXPECT_TRUE(At("LevelCanvas/MachineKeypad/Hint")->activeInHierarchy());
-      },
-      "Level12");
+  Play("Level12", [&] {
+    GameObject& hud = *game.Find("GameCanvas/HUD");
+    GameObject& popup = *At("MiniJigsaw/TaskCanvas/CodePopup");
+    // The pieces fly in over 3 s; before that a press lifts nothing.
+    game.Seconds(1);
+    DragTo("MiniJigsaw/Sets/Set0/Piece0", "MiniJigsaw/Board/Slot0");
+    EXPECT_EQ(MiniJigsawManager::instance->PlacedPiecesNumber, 0);
+    game.Seconds(2.1f);
+    // Paused, the pieces do not move either.
+    gameManager::gamePaused = true;
+    DragTo("MiniJigsaw/Sets/Set0/Piece0", "MiniJigsaw/Board/Slot0");
+    gameManager::gamePaused = false;
+    EXPECT_EQ(MiniJigsawManager::instance->PlacedPiecesNumber, 0);
+    DragTo("MiniJigsaw/Sets/Set0/Piece0", "MiniJigsaw/Board/Slot0");
+    EXPECT_TRUE(hud.activeSelf());
+    DragTo("MiniJigsaw/Sets/Set0/Piece1", "MiniJigsaw/Board/Slot1");
+    EXPECT_EQ(game.svc.log.Count("puzzle solved"), 1);
+    EXPECT_FALSE(hud.activeSelf());
+    game.Seconds(0.8f);  // the drag itself ran a few frames past the placement
+    EXPECT_EQ(popup.localScale().x, 0.0f);
+    game.Seconds(1.3f);
+    EXPECT_NEAR(popup.localScale().x, 1.0f, 1e-3f);
+    Tap("MiniJigsaw/TaskCanvas/CodePopup/Card/OK");
+    EXPECT_TRUE(hud.activeSelf());
+    EXPECT_TRUE(At("LevelCanvas/MachineKeypad/Hint")->activeInHierarchy());
+  });
+}
+
+// The four picture and number questions that no earlier level asks.
+TEST_F(MachineLevelsTest, Level13WithTheShadowPuzzle) {
+  Play("Level13", [&] {
+    Tap("LevelCanvas/ShadowPuzzle/Option3");
+    OkOn("LevelCanvas/ShadowPuzzle/CodePopup");
+  });
+}
+
+TEST_F(MachineLevelsTest, Level14WithWhatComesNext) {
+  Play("Level14", [&] {
+    Tap("LevelCanvas/WhatComesNext/Option3");
+    OkOn("LevelCanvas/WhatComesNext/CodePopup");
+  });
+}
+
+TEST_F(MachineLevelsTest, Level15WithTheCorrectPicture) {
+  Play("Level15", [&] {
+    Tap("LevelCanvas/CorrectPicture/Option1");
+    OkOn("LevelCanvas/CorrectPicture/CodePopup");
+  });
+}
+
+TEST_F(MachineLevelsTest, Level16WithTheOrangeValue) {
+  Play("Level16", [&] {
+    Tap("LevelCanvas/OrangeValue/Option1");
+    OkOn("LevelCanvas/OrangeValue/CodePopup");
+  });
 }
 
 }  // namespace
