@@ -29,7 +29,10 @@ void ReadRecord(const RecordInfo* info, void* rec, const json& v, FieldContext& 
     ctx.Error(w, "expected a " + info->name + " object, got " + JsonTypeName(v));
     return;
   }
-  for (auto& [k, val] : v.items()) {
+  for (auto& item : v.items()) {
+    // Named, not bound: clang 14 cannot capture a structured binding in the lambda below.
+    const std::string& k = item.key();
+    const json& val = item.value();
     auto it = std::find_if(info->fields.begin(), info->fields.end(),
                            [&](auto& f) { return f.name == k; });
     if (it == info->fields.end()) {

@@ -275,13 +275,14 @@ class SceneBuilder : public FieldContext {
     return ExpandChildren(out, Join(parentPath, name), myFile, ptr, depth);
   }
 
+  // Takes `out` apart: every caller hands over a copy it is done with.
   json ExpandChildren(json& out, const std::string& myPath, const std::string& file,
                       const std::string& ptr, int depth) {
     if (out.contains("children")) {
       if (!out["children"].is_array()) {
         Error(WhereOf(out, file + ": " + ptr) + "/children", "expected a list of objects");
         out.erase("children");
-        return out;
+        return std::move(out);
       }
       json kids = json::array();
       for (size_t i = 0; i < out["children"].size(); ++i) {
@@ -301,7 +302,7 @@ class SceneBuilder : public FieldContext {
       }
       out["children"] = std::move(kids);
     }
-    return out;
+    return std::move(out);
   }
 
   // --- building ---
@@ -515,6 +516,7 @@ class SceneBuilder : public FieldContext {
       Error(label, "expected {\"objects\": [...]} or a prefab object");
       return;
     }
+    if (tooMany_) return;  // refused already; building it all would only take long
     for (auto& n : nodes) roots.push_back(Build(n, nullptr));
     ReadFields();
   }
