@@ -6,6 +6,18 @@ file(GLOB SDL_BACKEND_SOURCES CONFIGURE_DEPENDS src/platform/sdl/*.cpp)
 add_library(sb_sdl STATIC ${SDL_BACKEND_SOURCES})
 target_link_libraries(sb_sdl PUBLIC sb_engine PkgConfig::SDL2)
 
+# Spoken prompts: the game runs silent without the speech library, with one log line.
+find_path(FLITE_INCLUDE_DIR flite/flite.h)
+find_library(FLITE_LIB flite)
+find_library(FLITE_VOICE_LIB flite_cmu_us_slt)
+find_library(FLITE_LANG_LIB flite_usenglish)
+find_library(FLITE_LEX_LIB flite_cmulex)
+if(FLITE_INCLUDE_DIR AND FLITE_LIB AND FLITE_VOICE_LIB AND FLITE_LANG_LIB AND FLITE_LEX_LIB)
+  target_compile_definitions(sb_sdl PRIVATE SNACKBOX_HAVE_FLITE=1)
+  target_link_libraries(sb_sdl PRIVATE ${FLITE_VOICE_LIB} ${FLITE_LANG_LIB} ${FLITE_LEX_LIB}
+                        ${FLITE_LIB})
+endif()
+
 # Everything of the program but its entry point, so that the tests can reach it too.
 file(GLOB APP_SOURCES CONFIGURE_DEPENDS src/app/*.cpp)
 list(FILTER APP_SOURCES EXCLUDE REGEX "/src/app/main\\.cpp$")

@@ -47,7 +47,20 @@ int RunHeadless(const Options& o) {
   game.svc.log.echo = o.verbose;
   game.svc.withAds = !o.noAds;
   std::unique_ptr<FileSettings> stored;
+  // One in-memory renderer serves the script's screenshots and the game's own snapshots.
+  std::unique_ptr<OffscreenRenderer> offscreen;
+  struct LazyScreen : IScreen {
+    std::unique_ptr<OffscreenRenderer>& off;
+    ILog* log;
+    LazyScreen(std::unique_ptr<OffscreenRenderer>& o, ILog* l) : off(o), log(l) {}
+    bool ReadPixels(const World& w, int x, int y, int width, int height,
+                    std::vector<uint8_t>& rgba) override {
+      if (!off) off = std::make_unique<OffscreenRenderer>(log);
+      return off->ReadPixels(w, x, y, width, height, rgba);
+    }
+  } screen(offscreen, &game.svc.log);
   Services services = game.svc.services();
+  services.screen = &screen;
   if (!o.settingsFile.empty()) {
     stored = std::make_unique<FileSettings>(o.settingsFile, &game.svc.log);
     services.settings = stored.get();
@@ -75,7 +88,6 @@ int RunHeadless(const Options& o) {
     }
   }
 
-  std::unique_ptr<OffscreenRenderer> offscreen;
   ScriptRunner runner(game, std::cout);
   runner.screenshot = [&](const std::string& file, std::string& error) {
     if (!offscreen) offscreen = std::make_unique<OffscreenRenderer>(&game.svc.log);

@@ -20,6 +20,7 @@
 #include "platform/sdl/AdPlaceholder.h"
 #include "platform/sdl/ArtCache.h"
 #include "platform/sdl/SceneRenderer.h"
+#include "platform/sdl/ScreenReader.h"
 #include "platform/sdl/SdlApp.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlHaptics.h"
@@ -154,6 +155,16 @@ int RunWindow(const Options& o) {
     } else {
       ArtCache art(renderer, FontFiles::Find(), &parts.log);
       SceneRenderer scene(renderer, art);
+      SdlScreen screen(renderer, scene, [renderer] {
+        int ow = 0, oh = 0;
+        SDL_GetRendererOutputSize(renderer, &ow, &oh);
+        return View::Letterbox(ow, oh);
+      });
+      world.services.screen = &screen;
+      struct ScreenDetach {
+        World& w;
+        ~ScreenDetach() { w.services.screen = nullptr; }
+      } screenDetach{world};
       InputRouter router;
       bool fullscreen = false;
       int frames = 0;
@@ -186,6 +197,7 @@ int RunWindow(const Options& o) {
         dt = std::min(std::max(dt, 0.0f),
                       0.1f);  // a stall (window drag) must not fast-forward the game
         world.Step(dt);
+        if (parts.audio.ok()) parts.audio.Pump();
         if (parts.ads) parts.ads->Update(dt);
         scene.Draw(world, view, parts.ads.get());
         SDL_RenderPresent(renderer);

@@ -8,6 +8,8 @@
 #include "core/RotatingBackground.h"
 #include "core/SoundsLocation.h"
 #include "core/SoundsManager.h"
+#include "core/SpokenLine.h"
+#include "core/StoryCard.h"
 #include "core/TimeCount.h"
 #include "core/gameManager.h"
 #include "platform/data/Registry.h"
@@ -67,6 +69,7 @@ void RegisterLevelController() {
       .Field("RotatingBG", &G::RotatingBG)
       .Field("LevelCompleteStars", &G::LevelCompleteStars)
       .Field("GameCompleteStars", &G::GameCompleteStars)
+      .Field("GameCompleteSound", &G::GameCompleteSound)
       .Field("LevelCompleteParticles", &G::LevelCompleteParticles)
       .Field("LevelFailedParticles", &G::LevelFailedParticles)
       .Field("TimeOverParticles", &G::TimeOverParticles)
@@ -200,6 +203,15 @@ void RegisterPanels() {
       .Field("items", &ButtonsTweening::items)
       .Field("fadetime", &ButtonsTweening::fadetime)
       .Handler("StartAnimations", &ButtonsTweening::StartAnimations);
+  Register<StoryCard>("StoryCard")
+      .Field("Pictures", &StoryCard::Pictures)
+      .Field("Picture", &StoryCard::Picture);
+  Register<SpokenLine>("SpokenLine")
+      .Field("line", &SpokenLine::line)
+      .Field("fromStory", &SpokenLine::fromStory)
+      .Field("speakOnShow", &SpokenLine::speakOnShow)
+      .Field("Voice", &SpokenLine::Voice)
+      .Handler("Speak", &SpokenLine::Speak);
   Register<RotatingBackground>("RotatingBackground")
       .Field("degreesPerSecond", &RotatingBackground::degreesPerSecond);
 }

@@ -150,6 +150,8 @@ void gameManager::onControlsHud(bool IsActive) {
 // --- pause ----------------------------------------------------------------------------------
 
 void gameManager::Pause() {
+  // The story card already holds the level; a pause dialog would open underneath it.
+  if (StoryShown()) return;
   if (gamePaused) return;
   gamePaused = true;
   if (gameStatus == GameStatus::Pause || gameStatus == GameStatus::GameOver ||
@@ -183,6 +185,8 @@ void gameManager::Resume() {
 
 void gameManager::OnInitialStory() {
   onControlsHud(false);
+  // The clock of a timed level waits until the child has heard the story and pressed go.
+  IsGameStart = false;
   objective_text = LevelNumber >= 0 && LevelNumber < static_cast<int>(StoryTxt.size())
                        ? StoryTxt[static_cast<size_t>(LevelNumber)]
                        : std::string();
@@ -214,8 +218,20 @@ void gameManager::OpenUrl(std::string UrlToBeLoaded) {
   if (world().services.app) world().services.app->OpenURL(UrlToBeLoaded);
 }
 
+// Go on the story card: the card goes away and the level comes alive.
 void gameManager::StartObjective() {
   world().time.timeScale = 1;
+  if (!StoryShown()) return;
+  Show(Story, false);
+  if (gameStatus != GameStatus::GamePlaying) return;
+  Show(hud, true);
+  onControlsHud(true);
+  IsGameStart = true;
+}
+
+bool gameManager::StoryShown() const {
+  const GameObject* s = Story.Get();
+  return s && s->activeInHierarchy();
 }
 void gameManager::DisableCanvasComponents() {
   Show(hud, false);

@@ -74,6 +74,7 @@ class gameManager : public Component {
   std::vector<Handle<ParticleSystem>> LevelFailedParticles;
   std::vector<Handle<ParticleSystem>> TimeOverParticles;
   Handle<AudioSource> StarSound;
+  Handle<AudioSource> GameCompleteSound;  // the fanfare of the whole game won
   Handle<GameObject> PermissionForAd;
   Handle<GameObject> CheckInternet;
   Handle<GameObject> youAreRewarded;
@@ -156,6 +157,8 @@ class gameManager : public Component {
   void SetLoadingText();
 
  private:
+  bool StoryShown() const;
+  void ShowGameComplete();
   bool BeginLeaving();
   void ShowCompletionDialog();
   void AdvanceProgress();

@@ -53,17 +53,23 @@ Sequence gameManager::MissionCompleted() {
   world().time.timeScale = 1;
   co_await WaitSeconds{0.25f};
 
-  if (LevelNumber > 8) {
-    Show(DialogAt(1), true);
+  // The last level of the sequence, however many the scene lists, sets the finished-game mark.
+  if (LevelNumber >= static_cast<int>(AllLevelsData.size()) - 1) {
+    bool firstWin = world().settings().GetInt(keys::FinishedGame) != 1;
     IsLastLevel = true;
     world().settings().SetInt(keys::FinishedGame, 1);
     Show(PopUpBG, true);
     Show(RotatingBG, true);
     PopUpsTweening* reg = PopUpsTweening::instance.Get();
-    if (reg && reg->LevelCompletePanel)
-      DOAnchorPos(*reg->LevelCompletePanel, {0, 0}, kLastLevelTween)
-          .SetEase(Ease::OutElastic)
-          .OnComplete(this, [this] { OnCompletionArrived(1, true); });
+    if (firstWin && reg && reg->GameCompletePanel) {
+      ShowGameComplete();
+    } else {
+      Show(DialogAt(1), true);
+      if (reg && reg->LevelCompletePanel)
+        DOAnchorPos(*reg->LevelCompletePanel, {0, 0}, kLastLevelTween)
+            .SetEase(Ease::OutElastic)
+            .OnComplete(this, [this] { OnCompletionArrived(1, true); });
+    }
   } else {
     ShowCompletionDialog();
     AdvanceProgress();
@@ -98,6 +104,19 @@ void gameManager::ShowCompletionDialog() {
     DOAnchorPos(*panel, {0, 0}, kDialogTween)
         .SetEase(Ease::OutBounce)
         .OnComplete(this, [this, dialog, stars] { OnCompletionArrived(dialog, stars); });
+}
+
+// The first time the whole sequence is won, the celebration takes the completion dialog's
+// place; later wins of the last level (random replays) show the ordinary dialog.
+void gameManager::ShowGameComplete() {
+  PopUpsTweening* reg = PopUpsTweening::instance.Get();
+  RectTransform* panel = reg->GameCompletePanel.Get();
+  Show(panel->gameObject().parent(), true);
+  DOAnchorPos(*panel, {0, 0}, kDialogTween).SetEase(Ease::OutBounce).OnComplete(this, [this] {
+    PlayAll(LevelCompleteParticles);
+    if (GameCompleteSound) GameCompleteSound->Play();
+    StartCoroutine(GameCompleteStarsTweening());
+  });
 }
 
 void gameManager::OnCompletionArrived(int dialog, bool stars) {

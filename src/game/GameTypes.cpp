@@ -10,6 +10,7 @@ void RegisterMachineTypes();
 void RegisterQuestionTypes();
 void RegisterEffectsTypes();
 void RegisterShellTypes();
+void RegisterPaintTypes();
 
 // Each module adds its own registration function here.
 void RegisterGameTypes() {
@@ -23,6 +24,7 @@ void RegisterGameTypes() {
   RegisterQuestionTypes();
   RegisterEffectsTypes();
   RegisterShellTypes();
+  RegisterPaintTypes();
 }
 
 }  // namespace sb

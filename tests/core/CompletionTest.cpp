@@ -51,14 +51,26 @@ struct CompletionCase {
   Ease ease;
   float duration;
   bool stars;
+  bool wonBefore = false;  // the whole game was finished on an earlier visit
 };
 
 class CompletionTable : public Completion, public ::testing::WithParamInterface<CompletionCase> {};
 
 TEST_P(CompletionTable, ShowsItsDialogAndMovesTheProgressOn) {
   const CompletionCase& c = GetParam();
-  OpenAt(c.levelNumber);
   int index = c.levelNumber - 1;
+  if (c.wonBefore) {
+    // A finished game replays random levels; the last one is put in play by hand.
+    StoreLevel(c.levelNumber);
+    g.svc.settings.SetInt("FinishedGame", 1);
+    ASSERT_TRUE(g.Load("04Gameplay"));
+    SkipStoryCard(g);
+    gm().LevelNumber = index;
+    g.Frames(1);
+  } else {
+    OpenAt(c.levelNumber);
+  }
+  int storedBefore = Stored("Level_Number");
   ExpectPanelTween(c.panel, c.ease, c.duration, 1.4f);
   EXPECT_EQ(gm().gameStatus, GameStatus::LevelComplete);
   for (int d = 1; d < 8; ++d) {
@@ -72,9 +84,9 @@ TEST_P(CompletionTable, ShowsItsDialogAndMovesTheProgressOn) {
   EXPECT_TRUE(ButtonsTweeningOn(c.dialog));
   EXPECT_GE(g.Find("Effects/ConfettiLeft")->GetComponent<ParticleSystem>()->playCount(), 1);
   EXPECT_TRUE(gm().isLevelCompButRetry);
-  if (index > 8) {
+  if (index == kLevelCount - 1) {
     EXPECT_EQ(Stored("FinishedGame"), 1);
-    EXPECT_EQ(Stored("Level_Number"), c.levelNumber);
+    EXPECT_EQ(Stored("Level_Number"), storedBefore);
     EXPECT_TRUE(gm().IsLastLevel);
   } else {
     EXPECT_EQ(Stored("FinishedGame"), 0);
@@ -100,9 +112,36 @@ INSTANTIATE_TEST_SUITE_P(
         CompletionCase{4, 7, "PopUpCanvas/Dialogs/CompletePuzzleDialog/Panel", Ease::OutBounce, 1,
                        false},
         CompletionCase{6, 1, "PopUpCanvas/Dialogs/CompleteDialog/Panel", Ease::OutBounce, 1, true},
-        CompletionCase{10, 1, "PopUpCanvas/Dialogs/CompleteDialog/Panel", Ease::OutElastic, 0.25f,
-                       true}),
+        CompletionCase{kLevelCount, 1, "PopUpCanvas/Dialogs/CompleteDialog/Panel", Ease::OutElastic,
+                       0.25f, true, true}),
     [](const auto& info) { return "LevelNumber" + std::to_string(info.param.levelNumber); });
+
+// The first win of the last level is the end of the whole game: the celebration takes the place
+// of the completion dialog, with its own stars and fanfare, and leads back to the menu.
+TEST_F(Completion, FirstWinOfTheLastLevelCelebratesTheWholeGame) {
+  OpenAt(kLevelCount);
+  ExpectPanelTween("PopUpCanvas/GameCompleteDialog/Panel", Ease::OutBounce, 1, 1.4f);
+  EXPECT_TRUE(Shown("PopUpCanvas/GameCompleteDialog"));
+  for (int d = 1; d < 8; ++d) {
+    if (kDialogs[d]) {
+      EXPECT_FALSE(Shown(kDialogs[d])) << d;
+    }
+  }
+  EXPECT_EQ(Stored("FinishedGame"), 1);
+  EXPECT_EQ(Stored("Level_Number"), kLevelCount);
+  EXPECT_EQ(Count("audio.play", "fanfare"), 1);
+  EXPECT_GE(g.Find("Effects/ConfettiLeft")->GetComponent<ParticleSystem>()->playCount(), 1);
+  g.Seconds(2);
+  for (const char* star : {"Star1", "Star2", "Star3"})
+    EXPECT_FLOAT_EQ(
+        g.Find("PopUpCanvas/GameCompleteDialog/Panel/Stars/" + std::string(star))->localScale().x,
+        1)
+        << star;
+  EXPECT_EQ(Count("audio.play", "star"), 3);
+  Press("PopUpCanvas/GameCompleteDialog/Panel/Menu");
+  g.Seconds(7.1f);
+  EXPECT_EQ(g.w().activeSceneName(), "02MainMenu");
+}
 
 TEST_F(Completion, ProgressKeyUsesTheStoredLevelSet) {
   g.svc.settings.SetInt("SceneNumber", 2);

@@ -13,6 +13,7 @@ class Countdown : public GameplayTest {
   void OpenTimed(float seconds, bool timed = true) {
     StoreLevel(1);
     ASSERT_TRUE(g.Load("04Gameplay"));
+    SkipStoryCard(g);
     gm().AllLevelsData[0].IfLevelConsistTime = timed;
     gm().AllLevelsData[0].LevelsTime = seconds;
   }
@@ -35,6 +36,7 @@ TEST_F(Countdown, TimeOverRunsOnceWhateverTheFrameRate) {
     game.svc.settings.SetInt("Vibration", 1);
     game.svc.settings.SetInt("Level_Number", 1);
     ASSERT_TRUE(game.Load("04Gameplay"));
+    SkipStoryCard(game);
     gameManager& m = *gameManager::instance.Get();
     m.AllLevelsData[0].IfLevelConsistTime = true;
     m.AllLevelsData[0].LevelsTime = 3;

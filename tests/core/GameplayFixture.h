@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "PassStory.h"
 #include "core/SoundsManager.h"
 #include "core/TimeCount.h"
 #include "core/gameManager.h"
@@ -32,8 +33,10 @@ inline constexpr const char* kTimePanel = "GameCanvas/HUD/TimePanel";
 inline constexpr const char* kTimeLabel = "GameCanvas/HUD/TimePanel/TimeLabel";
 inline constexpr const char* kAdNotice = "GameCanvas/HUD/AdNotice";
 inline constexpr const char* kLoading = "LoadingCanvas/Loading";
+// Levels of the main sequence in the gameplay scene; the last one finishes the game.
+inline constexpr int kLevelCount = 12;
 
-// The real gameplay scene and core prefabs, with empty stand-ins for the ten levels and the
+// The real gameplay scene and core prefabs, with empty stand-ins for the levels and the
 // other scenes, so these tests see only what the level controller does.
 inline std::filesystem::path CoreTestAssets() {
   namespace fs = std::filesystem;
@@ -46,7 +49,9 @@ inline std::filesystem::path CoreTestAssets() {
     // A copy, not a link: the loader refuses files reached through links out of the assets root.
     fs::copy(real / "prefabs/core", dir / "prefabs/core", fs::copy_options::recursive);
     fs::copy_file(real / "scenes/04Gameplay.json", dir / "scenes/04Gameplay.json");
-    for (int i = 0; i < 10; ++i)
+    // One stand-in for every level the real scene lists.
+    for (int i = 0; fs::exists(real / "prefabs/levels" / ("Level" + std::to_string(i) + ".json"));
+         ++i)
       std::ofstream(dir / "prefabs/levels" / ("Level" + std::to_string(i) + ".json"))
           << R"({"name": "Level)" << i << R"(", "active": false})";
     std::ofstream(dir / "scenes/Other.json")
@@ -95,11 +100,14 @@ class GameplayTest : public ::testing::Test {
     g.svc.settings.SetInt("Vibration", 1);
     g.svc.settings.SetInt("Level_Number", levelNumber);
   }
-  // Loads the scene; the level starts on the first frame.
+  // Loads the scene (without its story card); the level starts on the first frame.
   void Open() {
     ASSERT_TRUE(g.Load("04Gameplay"));
+    SkipStoryCard(g);
     g.Frames(1);
   }
+  // Go on the story card of a visit that began with one (after a reload).
+  void PressGo() { Press("PopUpCanvas/Story/Panel/Go"); }
   void OpenAt(int levelNumber) {
     StoreLevel(levelNumber);
     Open();

@@ -78,7 +78,7 @@ TEST_F(Leaving, RetryAfterFailureLeavesTheProgressAlone) {
 }
 
 TEST_F(Leaving, RetryAfterTheLastLevelStoresEleven) {
-  OpenAt(10);
+  OpenAt(kLevelCount);
   Complete();
   gm().Retry();
   EXPECT_EQ(Stored("Level_Number"), 11);
@@ -160,6 +160,7 @@ TEST_F(Leaving, LoadingTitleShowsTheAdPictureOnlyWithANetwork) {
     game.svc.settings.SetInt("FirstPlay", 1);
     game.svc.settings.SetInt("Level_Number", 5);
     ASSERT_TRUE(game.Load("04Gameplay"));
+    SkipStoryCard(game);
     game.Frames(1);
     Image* title = game.Find("LoadingCanvas/Loading/Title")->GetComponent<Image>();
     std::string authored = title->sprite;

@@ -28,8 +28,8 @@ TEST_F(LevelChoice, EmptyStorePlaysTheFirstLevelWithHints) {
 
 TEST_F(LevelChoice, LevelRecordsPointAtTheLevelParentsChildren) {
   OpenAt(4);
-  ASSERT_EQ(gm().AllLevelsData.size(), 10u);
-  for (size_t i = 0; i < 10; ++i)
+  ASSERT_EQ(gm().AllLevelsData.size(), size_t(kLevelCount));
+  for (size_t i = 0; i < size_t(kLevelCount); ++i)
     EXPECT_EQ(gm().AllLevelsData[i].Levels.Get(), g.Find("Levels")->GetChild(i)) << i;
   EXPECT_TRUE(Shown("Levels/Level3"));
 }
@@ -42,6 +42,7 @@ TEST_F(LevelChoice, FinishedGameReplaysARandomMiddleLevelOnEveryVisit) {
     game.svc.settings.SetInt("FinishedGame", 1);
     game.svc.settings.SetInt("Level_Number", 10);
     ASSERT_TRUE(game.Load("04Gameplay"));
+    SkipStoryCard(game);
     game.Frames(1);
     gameManager& m = *gameManager::instance.Get();
     ASSERT_GE(m.LevelNumber, 1) << "seed " << seed;
@@ -69,6 +70,7 @@ TEST_F(LevelChoice, MiniGameOfferFollowsTheLevelIndex) {
     game.svc.settings.SetInt("FirstPlay", 1);
     game.svc.settings.SetInt("Level_Number", c.stored);
     ASSERT_TRUE(game.Load("04Gameplay"));
+    SkipStoryCard(game);
     gameManager& m = *gameManager::instance.Get();
     EXPECT_EQ(m.LevelNumber, c.stored - 1);
     EXPECT_EQ(m.isCatchMG, c.catchMG) << c.stored;
@@ -78,12 +80,13 @@ TEST_F(LevelChoice, MiniGameOfferFollowsTheLevelIndex) {
 }
 
 TEST_F(LevelChoice, StoredNumberOutsideTheLevelsPlaysTheNearestLevel) {
-  for (auto [stored, index] :
-       {std::pair{0, 0}, std::pair{-3, 0}, std::pair{42, 9}, std::pair{INT32_MIN, 0}}) {
+  for (auto [stored, index] : {std::pair{0, 0}, std::pair{-3, 0}, std::pair{42, kLevelCount - 1},
+                               std::pair{INT32_MIN, 0}}) {
     HeadlessGame game(CoreTestAssets());
     game.svc.settings.SetInt("FirstPlay", 1);
     game.svc.settings.SetInt("Level_Number", stored);
     ASSERT_TRUE(game.Load("04Gameplay"));
+    SkipStoryCard(game);
     game.Frames(2);
     gameManager& m = *gameManager::instance.Get();
     EXPECT_EQ(m.LevelNumber, index) << stored;

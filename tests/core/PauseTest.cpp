@@ -84,6 +84,7 @@ TEST_F(PauseResume, BackKeyOnAResultDialogOnlySetsTheFlag) {
   g.Seconds(7.1f);
   ASSERT_EQ(gm().LevelNumber, 3);
   EXPECT_EQ(gm().gameStatus, GameStatus::GamePlaying);
+  PressGo();
   Back();
   EXPECT_EQ(gm().gameStatus, GameStatus::Pause);
   EXPECT_TRUE(Shown(kDialogs[0]));
@@ -100,6 +101,7 @@ TEST_F(PauseResume, BackKeyDuringTheLoadingPanelDoesNotFreezeTheNextVisit) {
   g.Seconds(6.1f);
   ASSERT_EQ(gm().LevelNumber, 3);
   EXPECT_FALSE(gameManager::gamePaused);
+  PressGo();
   Back();
   EXPECT_EQ(gm().gameStatus, GameStatus::Pause);
 }

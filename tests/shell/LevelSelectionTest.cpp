@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "../core/PassStory.h"
 #include "core/gameManager.h"
 #include "game/GameTypes.h"
 #include "platform/headless/HeadlessGame.h"
@@ -41,7 +42,7 @@ TEST_F(LevelSelection, EmptyStoreOpensOnlyTheFirstLevel) {
   EXPECT_EQ(OpenButtons(), std::vector<int>{0});
   EXPECT_EQ(g.svc.settings.GetInt("levels_0_0"), 1);
   auto* lm = g.Find("LevelManager")->GetComponent<levelManager>();
-  EXPECT_EQ(lm->levelButton.size(), 10u);
+  EXPECT_EQ(lm->levelButton.size(), 12u);  // one button for every level of the sequence
   EXPECT_EQ(g.svc.recorder.Count("ads.banner", "hide"), 1);
 }
 
@@ -73,6 +74,7 @@ TEST_F(LevelSelection, SetsOfLevelsFollowTheStoredSceneNumber) {
 TEST_F(LevelSelection, LevelsWonInTheGameplaySceneOpenTheirSuccessors) {
   for (int k = 0; k < 4; ++k) {
     ASSERT_TRUE(g.Load("04Gameplay"));
+    sb::test::SkipStoryCard(g);
     g.Frames(2);
     gameManager* gm = gameManager::instance.Get();
     ASSERT_NE(gm, nullptr);

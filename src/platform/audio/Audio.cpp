@@ -13,6 +13,12 @@ void AudioSource::PlayOneShot(const std::string& c) {
   if (auto* a = world().services.audio) a->PlayOneShot(*this, c);
 }
 
+void AudioSource::Speak(const std::string& line) {
+  if (mute || line.empty()) return;
+  playing_ = true;
+  if (auto* a = world().services.audio) a->Speak(*this, line);
+}
+
 void AudioSource::Pause() {
   playing_ = false;
   if (auto* a = world().services.audio) a->Pause(*this);

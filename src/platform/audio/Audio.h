@@ -1,4 +1,7 @@
 #pragma once
+// Module audio: audio-source components and the sound bank's clip names. Headers include object;
+// playback goes through the services' audio output.
+//
 // Audio sources. Playback goes to the audio service; without one, sources stay silent.
 #include <string>
 
@@ -18,6 +21,7 @@ class AudioSource : public Component {
 
   void Play();
   void PlayOneShot(const std::string& c);
+  void Speak(const std::string& line);  // read the line aloud on this source
   void Pause();
   void UnPause() { Play(); }
   void Stop();

@@ -15,7 +15,7 @@ struct ClipInfo {
   std::string_view use;  // when a scene should pick it
 };
 
-inline constexpr std::array<ClipInfo, 20> kSoundBank{{
+inline constexpr std::array<ClipInfo, 21> kSoundBank{{
     {"click", ClipKind::Effect, "a button press"},
     {"pop", ClipKind::Effect, "something appears or bursts"},
     {"place", ClipKind::Effect, "an item lands in its slot"},
@@ -23,6 +23,7 @@ inline constexpr std::array<ClipInfo, 20> kSoundBank{{
     {"wrong", ClipKind::Effect, "a wrong answer or a rejected drop"},
     {"complete", ClipKind::Jingle, "a level won"},
     {"fail", ClipKind::Jingle, "a level lost or time over"},
+    {"fanfare", ClipKind::Jingle, "the whole game won"},
     {"whoosh", ClipKind::Effect, "a panel or tray slides"},
     {"tick", ClipKind::Effect, "a countdown second"},
     {"beep", ClipKind::Effect, "a keypad key"},

@@ -1,9 +1,12 @@
 // The engine's own component types, for scene files.
 #include "platform/audio/Audio.h"
+#include "platform/data/MeshCodecs.h"
 #include "platform/data/Registry.h"
 #include "platform/examples/ExampleComponents.h"
+#include "platform/object/StartEvent.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Effects.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/UI.h"
 
@@ -30,6 +33,11 @@ void RegisterEngineTypes() {
       .Field("isKinematic", &Rigidbody2D::isKinematic)
       .Field("gravityScale", &Rigidbody2D::gravityScale);
   Register<MeshCollider>("MeshCollider").Field("size", &MeshCollider::size);
+  Register<MeshFilter>("MeshFilter").Field("size", &MeshFilter::size);
+  Register<MeshRenderer>("MeshRenderer")
+      .Field("material", &MeshRenderer::material)
+      .Field("sortingLayerName", &MeshRenderer::sortingLayerName)
+      .Field("sortingOrder", &MeshRenderer::sortingOrder);
   Register<AudioSource>("AudioSource")
       .Field("clip", &AudioSource::clip)
       .Field("volume", &AudioSource::volume)
@@ -99,6 +107,7 @@ void RegisterEngineTypes() {
       .Field("vertical", &Scrollbar::vertical)
       .Field("onValueChanged", &Scrollbar::onValueChanged)
       .Handler("SetValue", &Scrollbar::SetValue);
+  Register<StartEvent>("StartEvent").Field("onStart", &StartEvent::onStart);
   RegisterExampleTypes();
 }
 

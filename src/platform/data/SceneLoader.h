@@ -1,4 +1,8 @@
 #pragma once
+// Module data: the type registry with its field codecs, the engine's type registrations, the scene
+// loader and validator support. Headers include math, anim (eases) and object; sources may include
+// every engine module whose types they register or build.
+//
 // Reads scene and prefab files (JSON) into a world.
 //
 // A scene file: {"objects": [object...]}. An object:

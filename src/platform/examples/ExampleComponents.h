@@ -1,4 +1,7 @@
 #pragma once
+// Module examples: behaviours used by the showcase scenes and the engine tests; the game does not
+// depend on them. May include any engine module, never a backend.
+//
 // Small general-purpose behaviours used by the engine's example scene and by demo content: a
 // pulsing tween, a blinking timed sequence, a trigger counter and a straight-line mover.
 #include <string>

@@ -1,4 +1,7 @@
 #pragma once
+// Backend headless: recording services, fixed-step games for tests and the automation driver and
+// its script language. Sits on top: may include any engine module.
+//
 // A headless game for tests and the automation driver: a world with recording services, fixed
 // steps, and input helpers that speak in screen pixels or world units.
 #include <filesystem>

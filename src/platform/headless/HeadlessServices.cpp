@@ -40,6 +40,10 @@ void HeadlessAudio::PlayOneShot(const AudioSource& src, std::string_view clip) {
   rec_.Add("audio.oneshot", std::string(clip), SourcePath(src));
 }
 
+void HeadlessAudio::Speak(const AudioSource& src, std::string_view line) {
+  rec_.Add("audio.speak", std::string(line), SourcePath(src));
+}
+
 void HeadlessAudio::Pause(const AudioSource& src) {
   rec_.Add("audio.pause", src.clip, SourcePath(src));
 }

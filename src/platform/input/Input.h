@@ -1,4 +1,7 @@
 #pragma once
+// Module input: raw pointer, touch and back-key events and each frame's input state. Includes math
+// only.
+//
 // Pointer, touches and the back key. Backends (and tests) feed raw events at any time; the world
 // turns them into this frame's state at the start of each frame, so a press and a release in the
 // same frame are still seen as two frames' worth of state.

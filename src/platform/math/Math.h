@@ -1,4 +1,7 @@
 #pragma once
+// Module math: value types only (vectors, colours, rotations, rectangles, rays). Includes nothing
+// of the engine.
+//
 // Small value types shared by the engine and the game: vectors, colours, rotations, rectangles.
 #include <algorithm>
 #include <cmath>
@@ -128,6 +131,11 @@ struct Rect {
   constexpr bool Intersects(const Rect& o) const {
     return min.x <= o.max.x && max.x >= o.min.x && min.y <= o.max.y && max.y >= o.min.y;
   }
+};
+
+// A ray cast from the camera into the world (screen point to ray, physics ray casts).
+struct Ray {
+  Vec3 origin, direction;
 };
 
 }  // namespace sb

@@ -1,4 +1,7 @@
 #pragma once
+// Module object: scene objects, components, handles, events and timed sequences. Headers include
+// math only; the sources reach data/Registry.h and scene/World.h for cloning and messages.
+//
 // A scene object: name, tag, layer, shown state, transform, children and components.
 #include <memory>
 #include <string>

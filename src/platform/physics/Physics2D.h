@@ -1,4 +1,7 @@
 #pragma once
+// Module physics: 2D colliders, bodies, trigger contacts and ray casts. Headers include math and
+// object; the source reads SpriteRenderer sorting to order hits.
+//
 // 2D trigger physics: colliders, bodies, contacts and queries.
 //
 // A contact starts when two enabled colliders on shown objects first overlap, at least one is a
@@ -12,7 +15,6 @@
 #include "platform/math/Math.h"
 #include "platform/object/Component.h"
 #include "platform/object/Handle.h"
-#include "platform/render/Camera.h"
 
 namespace sb {
 

@@ -6,10 +6,6 @@
 
 namespace sb {
 
-struct Ray {
-  Vec3 origin, direction;
-};
-
 class Camera {
  public:
   static constexpr int kDesignWidth = 1080;

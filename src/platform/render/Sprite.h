@@ -1,5 +1,9 @@
 #pragma once
+// Module render: world-space drawing data (sprites, textures, sorting), the camera and screen
+// effects. Headers include math and object; the pixels themselves are drawn by a backend.
+//
 // World-space drawing data: sprites, textures and their sorting.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -10,7 +14,9 @@
 
 namespace sb {
 
-// 8-bit RGBA pixels that the renderer uploads whole when `version` changes.
+// 8-bit RGBA pixels, rows bottom-up (texture coordinate v = 0 is row 0). The renderer uploads
+// them when `version` changes: only the rows marked since the last upload when Apply was given a
+// row range, the whole picture otherwise. Always readable on the CPU.
 class Texture2D {
  public:
   Texture2D(int w, int h) : width(w), height(h), pixels(size_t(w) * size_t(h) * 4, 0) {}
@@ -19,7 +25,36 @@ class Texture2D {
   bool filterPoint = false;
   bool wrapClamp = true;
   uint64_t version = 0;  // bump after changing pixels ("apply")
-  void Apply() { ++version; }
+  void Apply() {
+    ++version;
+    dirtyAll_ = true;
+  }
+  // Only rows first..last (inclusive) changed since the last apply; ranges add up until the
+  // renderer has taken them.
+  void ApplyRows(int first, int last) {
+    ++version;
+    first = std::max(first, 0);
+    last = std::min(last, height - 1);
+    if (first > last) return;
+    dirtyFirst_ = std::min(dirtyFirst_, first);
+    dirtyLast_ = std::max(dirtyLast_, last);
+  }
+  // What the renderer must upload: [first, last] rows, or all of them. Clears the record.
+  struct Dirty {
+    bool all;
+    int first, last;
+  };
+  Dirty TakeDirty() {
+    Dirty d{dirtyAll_, dirtyFirst_, dirtyLast_};
+    dirtyAll_ = false;
+    dirtyFirst_ = INT32_MAX;
+    dirtyLast_ = -1;
+    return d;
+  }
+
+ private:
+  bool dirtyAll_ = true;
+  int dirtyFirst_ = INT32_MAX, dirtyLast_ = -1;
 };
 
 // Sorting layers, back to front.

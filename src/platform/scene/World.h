@@ -1,4 +1,8 @@
 #pragma once
+// Module scene: the world, its frame phases, the clock and the scene catalogue. World.h is where
+// the modules meet: it owns the tween manager, input, physics and camera, so it includes anim,
+// input, physics and render headers; nothing below it may include it from a header.
+//
 // The world: every scene object, the clock, input, physics, tweens, services and the current
 // scene. One World runs one game (or one test).
 //

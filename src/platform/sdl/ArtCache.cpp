@@ -275,7 +275,16 @@ const ArtTexture* ArtCache::Pixels(const std::shared_ptr<Texture2D>& t) {
     SDL_SetTextureScaleMode(e.art.tex, t->filterPoint ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     // Rows are stored bottom-up (texture coordinate v = 0 is the bottom row); the texture is
     // uploaded as it is and the renderer flips v.
-    SDL_UpdateTexture(e.art.tex, nullptr, t->pixels.data(), t->width * 4);
+    // Only the rows a stroke changed go up when the texture says so; a fresh upload takes all.
+    Texture2D::Dirty d = t->TakeDirty();
+    const int pitch = t->width * 4;
+    if (d.all || e.version == ~0ull) {
+      SDL_UpdateTexture(e.art.tex, nullptr, t->pixels.data(), pitch);
+    } else if (d.first <= d.last) {
+      SDL_Rect rows{0, d.first, t->width, d.last - d.first + 1};
+      SDL_UpdateTexture(e.art.tex, &rows, t->pixels.data() + size_t(d.first) * size_t(pitch),
+                        pitch);
+    }
     e.version = t->version;
   }
   return &e.art;

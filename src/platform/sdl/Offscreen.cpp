@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include "platform/sdl/ScreenReader.h"
+
 namespace sb {
 
 OffscreenRenderer::OffscreenRenderer(ILog* log, int width, int height) {
@@ -45,6 +47,13 @@ bool OffscreenRenderer::SavePng(const World& w, const std::string& file, std::st
     return false;
   }
   return true;
+}
+
+bool OffscreenRenderer::ReadPixels(const World& w, int x, int y, int width, int height,
+                                   std::vector<uint8_t>& rgba) {
+  if (!renderer_) return false;
+  scene_->Draw(w, view_);
+  return ReadDesignRect(renderer_, view_, x, y, width, height, rgba);
 }
 
 SDL_Color OffscreenRenderer::PixelAt(int x, int y) const {

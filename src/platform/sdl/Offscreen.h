@@ -9,15 +9,16 @@
 #include "platform/sdl/ArtCache.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/services/Log.h"
+#include "platform/services/Services.h"
 
 namespace sb {
 
 class World;
 
-class OffscreenRenderer {
+class OffscreenRenderer : public IScreen {
  public:
   explicit OffscreenRenderer(ILog* log, int width = 1080, int height = 1920);
-  ~OffscreenRenderer();
+  ~OffscreenRenderer() override;
   OffscreenRenderer(const OffscreenRenderer&) = delete;
   OffscreenRenderer& operator=(const OffscreenRenderer&) = delete;
 
@@ -29,6 +30,10 @@ class OffscreenRenderer {
   // The colour at an output pixel (top-left origin), after the last Render.
   SDL_Color PixelAt(int x, int y) const;
   const View& view() const { return view_; }
+  // Render now and read a design-screen rectangle (the game's own snapshots).
+  bool ReadPixels(const World& w, int x, int y, int width, int height,
+                  std::vector<uint8_t>& rgba) override;
+  ArtCache* art() const { return art_.get(); }
 
  private:
   SDL_Surface* surface_ = nullptr;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/render/Effects.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/World.h"
 #include "platform/sdl/AdPlaceholder.h"
@@ -130,6 +131,9 @@ void SceneRenderer::DrawWorld(const World& w) {
       if (auto* s = dynamic_cast<const SpriteRenderer*>(c.get()))
         items.push_back(
             {SortingLayerIndex(s->sortingLayerName), s->sortingOrder, items.size(), &o, s});
+      else if (auto* m = dynamic_cast<const MeshRenderer*>(c.get()))
+        items.push_back(
+            {SortingLayerIndex(m->sortingLayerName), m->sortingOrder, items.size(), &o, m});
       else if (auto* l = dynamic_cast<const LineRenderer*>(c.get()))
         items.push_back(
             {SortingLayerIndex(l->sortingLayerName), l->sortingOrder, items.size(), &o, l});
@@ -147,6 +151,8 @@ void SceneRenderer::DrawWorld(const World& w) {
   for (auto& it : items) {
     if (auto* s = dynamic_cast<const SpriteRenderer*>(it.comp))
       DrawSprite(w, *it.obj, *s);
+    else if (auto* m = dynamic_cast<const MeshRenderer*>(it.comp))
+      DrawMesh(w, *it.obj, *m);
     else
       DrawLine(w, *static_cast<const LineRenderer*>(it.comp));
   }
@@ -194,6 +200,19 @@ void SceneRenderer::DrawSprite(const World& w, const GameObject& o, const Sprite
 
   if (auto* sh = o.GetComponent<ShinyEffect>(); sh && sh->enabled())
     DrawShine(q, tex, u0, v0, u1, v1, *sh, t, tint.a);
+}
+
+void SceneRenderer::DrawMesh(const World& w, const GameObject& o, const MeshRenderer& m) {
+  auto* filter = o.GetComponent<MeshFilter>();
+  if (!filter) return;  // nothing to draw without a mesh
+  const ArtTexture* tex = nullptr;
+  if (auto t = m.material.GetTexture("_MainTex")) tex = art_.Pixels(t);
+  auto v = filter->vertices();  // bottom-left, top-left, top-right, bottom-right
+  Quad q;
+  const int order[4] = {1, 2, 3, 0};  // the quad's top-left first
+  for (int i = 0; i < 4; ++i) q.p[i] = WorldToPixels(w, o.TransformPoint(v[size_t(order[i])]));
+  // Texture rows are bottom-up: v = 1 is the top edge.
+  DrawQuad(tex, q, 0, 1, 1, 0, ToSdl(m.material.color));
 }
 
 void SceneRenderer::DrawShine(const Quad& q, const ArtTexture* tex, float u0, float v0, float u1,

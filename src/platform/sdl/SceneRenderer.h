@@ -42,6 +42,7 @@ class SceneRenderer {
   void DrawShine(const Quad& q, const ArtTexture* tex, float u0, float v0, float u1, float v1,
                  const class ShinyEffect& sh, float t, float alpha);
   void DrawLine(const World& w, const class LineRenderer& l);
+  void DrawMesh(const World& w, const GameObject& o, const class MeshRenderer& m);
   void DrawParticles(const World& w, const GameObject& o, const class ParticleSystem& p);
   void DrawCanvas(const World& w, const GameObject& o, float alpha);
   void DrawUIElement(const World& w, const GameObject& o, float alpha);

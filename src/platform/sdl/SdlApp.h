@@ -1,4 +1,7 @@
 #pragma once
+// Backend sdl: the desktop program on SDL2 (window, renderer, shape rasteriser, art caches, sound
+// synthesis and output, input, haptics, app services). Sits on top: may include any engine module.
+//
 // Application services on the desktop: opening addresses, quitting, the platform, reachability
 // and keeping the screen awake.
 #include <string>

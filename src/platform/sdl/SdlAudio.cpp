@@ -38,7 +38,10 @@ SdlAudio::SdlAudio(ILog* log) : log_(log) {
 SdlAudio::~SdlAudio() {
   if (!open_) return;
   Mix_HaltChannel(-1);
+  voice_.reset();  // its worker stops before the chunks go
   for (auto& [n, c] : chunks_) Mix_FreeChunk(c);
+  for (auto& [n, c] : spoken_)
+    if (c) Mix_FreeChunk(c);
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -96,6 +99,47 @@ void SdlAudio::Play(const AudioSource& src) {
     Start(chunk, src.loop ? -1 : 0, &src, src.mute ? 0.0f : src.volume, src.ignoreListenerVolume);
 }
 
+void SdlAudio::StartOn(const AudioSource& src, Mix_Chunk* chunk) {
+  if (int ch = ChannelOf(src); ch >= 0) {
+    Mix_HaltChannel(ch);
+    channels_[size_t(ch)].owner = nullptr;
+  }
+  Start(chunk, 0, &src, src.mute ? 0.0f : src.volume, src.ignoreListenerVolume);
+}
+
+void SdlAudio::Speak(const AudioSource& src, std::string_view line) {
+  if (!open_ || line.empty()) return;
+  std::string text(line);
+  if (auto it = spoken_.find(text); it != spoken_.end()) {
+    if (it->second) StartOn(src, it->second);
+    return;
+  }
+  // The voice is loaded on the first line, not at start-up.
+  if (!voice_) voice_ = std::make_unique<SpeechVoice>(log_);
+  if (!voice_->available()) return;
+  speakingSource_ = Handle<AudioSource>(const_cast<AudioSource*>(&src));
+  speakingLine_ = text;
+  voice_->Request(text);
+}
+
+void SdlAudio::Pump() {
+  if (!voice_) return;
+  for (SpokenClip& clip : voice_->TakeFinished()) {
+    Mix_Chunk* chunk = nullptr;
+    if (!clip.samples.empty()) {
+      std::vector<uint8_t> wav = WavFromSamples(clip.samples, clip.rate);
+      chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), int(wav.size())), 1);
+    }
+    if (!chunk && log_) log_->Warning("The line \"" + clip.line + "\" could not be spoken");
+    spoken_[clip.line] = chunk;  // a line that failed is not tried again
+    if (clip.line == speakingLine_) {
+      if (AudioSource* src = speakingSource_.Get(); src && chunk) StartOn(*src, chunk);
+      speakingSource_.Reset();
+      speakingLine_.clear();
+    }
+  }
+}
+
 void SdlAudio::PlayOneShot(const AudioSource& src, std::string_view clip) {
   if (!open_ || src.mute) return;
   if (Mix_Chunk* chunk = Chunk(std::string(clip)))
@@ -126,6 +170,7 @@ void SdlAudio::SetGlobalVolume(float v) {
 
 void SdlAudio::Forget(const AudioSource& src) {
   if (!open_) return;
+  if (speakingSource_.Get() == &src) speakingSource_.Reset();
   // A source that goes away takes its sound with it.
   for (int i = 0; i < int(channels_.size()); ++i)
     if (channels_[size_t(i)].owner == &src) {

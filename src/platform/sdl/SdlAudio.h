@@ -12,6 +12,7 @@
 
 #include "platform/audio/Audio.h"
 #include "platform/object/Handle.h"
+#include "platform/sdl/SpeechVoice.h"
 #include "platform/services/Log.h"
 #include "platform/services/Services.h"
 
@@ -33,6 +34,10 @@ class SdlAudio : public IAudio {
   void SetGlobalVolume(float v) override;
   float GlobalVolume() const override { return global_; }
   void Forget(const AudioSource& src) override;
+  void Speak(const AudioSource& src, std::string_view line) override;
+  // Once a frame: spoken lines that the voice has finished become chunks, and the line asked
+  // for last starts on its source.
+  void Pump();
 
  private:
   struct Channel {
@@ -46,6 +51,7 @@ class SdlAudio : public IAudio {
   int ChannelOf(const AudioSource& src) const;
   int Start(Mix_Chunk* chunk, int loops, const AudioSource* owner, float volume, bool exempt);
   void ApplyVolume(int ch);
+  void StartOn(const AudioSource& src, Mix_Chunk* chunk);
 
   ILog* log_;
   bool open_ = false;
@@ -53,6 +59,11 @@ class SdlAudio : public IAudio {
   std::map<std::string, Mix_Chunk*> chunks_;
   std::vector<Channel> channels_;
   std::set<std::string> warned_;
+  // Spoken lines: made on first use, kept for the run (a level has one short line).
+  std::unique_ptr<SpeechVoice> voice_;
+  std::map<std::string, Mix_Chunk*> spoken_;
+  Handle<AudioSource> speakingSource_;
+  std::string speakingLine_;
 };
 
 }  // namespace sb

@@ -163,6 +163,15 @@ std::vector<int16_t> SynthesiseClip(std::string_view name) {
       t.Note(0.5f, 1.2f, Midi(note), Midi(note), 0.22f, Wave::Triangle, 0.01f, 2);
     return t.Mix();
   }
+  if (n == "fanfare") {
+    // Trumpet-like calls rising to a held chord: the whole game is won.
+    Track t(1.95f);
+    Arpeggio(t, 0, {60, 64, 67, 72}, 0.1f, 0.16f, 0.35f, Wave::Square);
+    Arpeggio(t, 0.45f, {67, 72, 76, 79}, 0.09f, 0.16f, 0.35f, Wave::Square);
+    for (int note : {72, 76, 79, 84, 88})
+      t.Note(0.85f, 1.05f, Midi(note), Midi(note), 0.18f, Wave::Triangle, 0.01f, 2);
+    return t.Mix();
+  }
   if (n == "fail") {
     Track t(1.6f);
     Arpeggio(t, 0, {67, 65, 64}, 0.3f, 0.32f, 0.4f, Wave::Triangle);

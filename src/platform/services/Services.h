@@ -1,9 +1,14 @@
 #pragma once
+// Module services: the interfaces a backend provides (settings and the settings file, log, random,
+// audio output, haptics, advertising, app, app config, asset folder). Includes no other
+// module; knows nothing of objects or scenes.
+//
 // Platform services. Each may be absent (a null pointer in Services); callers check first.
 #include <cstdint>
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/services/Log.h"
 #include "platform/services/Settings.h"
@@ -11,6 +16,7 @@
 namespace sb {
 
 class AudioSource;
+class World;
 
 // Sound output. Sources are identified by the AudioSource component itself.
 class IAudio {
@@ -25,6 +31,12 @@ class IAudio {
   virtual float GlobalVolume() const = 0;
   // A source goes away (its component was destroyed).
   virtual void Forget(const AudioSource& src) = 0;
+  // A spoken line, played on the source like a clip once it has been made (so the global
+  // volume silences it). Services without a voice stay silent.
+  virtual void Speak(const AudioSource& src, std::string_view line) {
+    (void)src;
+    (void)line;
+  }
 };
 
 class IHaptics {
@@ -85,6 +97,16 @@ class Mt19937Random : public IRandom {
   std::mt19937 gen_;
 };
 
+// What the screen shows: the world is drawn now and a rectangle of the design screen is read
+// back (x, y from the bottom-left, in design pixels). `rgba` gets width x height pixels, rows
+// bottom-up. Parts of the rectangle off the screen read as transparent black.
+class IScreen {
+ public:
+  virtual ~IScreen() = default;
+  virtual bool ReadPixels(const World& w, int x, int y, int width, int height,
+                          std::vector<uint8_t>& rgba) = 0;
+};
+
 struct Services {
   ISettings* settings = nullptr;  // always present
   ILog* log = nullptr;            // always present
@@ -93,6 +115,7 @@ struct Services {
   IHaptics* haptics = nullptr;
   IAds* ads = nullptr;
   IApp* app = nullptr;
+  IScreen* screen = nullptr;
 };
 
 }  // namespace sb

@@ -1,4 +1,7 @@
 #pragma once
+// Module ui: canvases, rect transforms, images, labels, buttons, toggles, scrollbars, input routing
+// to UI and the parental gate. Headers include math, object and services.
+//
 // The UI layer. An object with a Canvas is a UI root: everything below it is placed in design
 // pixels (1080x1920, origin at the screen centre, y up) and drawn over the world, canvases in
 // order of `sortingOrder`, each in hierarchy order. An element's anchored position is its local

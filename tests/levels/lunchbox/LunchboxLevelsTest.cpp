@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "../../core/PassStory.h"
 #include "LunchboxDriving.h"
 #include "core/SettingsKeys.h"
 #include "core/gameManager.h"
@@ -34,6 +35,7 @@ struct GameplayLevel {
     g.svc.settings.SetInt(keys::Level_Number, index + 1);
     g.svc.settings.SetInt(keys::Sound, 1);
     loaded = g.Load("04Gameplay");
+    sb::test::SkipStoryCard(g);
     if (!loaded)
       for (const auto& line : g.svc.log.lines) ADD_FAILURE() << line.text;
     g.Frames(3);
@@ -154,7 +156,8 @@ TEST_P(LunchboxLevel, PlaysToTheEnd) {
   ASSERT_TRUE(g.TapObject(L.Root() + "/LevelCanvas/TickButton"));
   g.Seconds(1.5f);
   EXPECT_EQ(gameManager::instance->gameStatus, GameStatus::LevelComplete);
-  if (L.index == 9)  // the last level finishes the game
+  // the last level finishes the game
+  if (L.index + 1 == static_cast<int>(gameManager::instance->AllLevelsData.size()))
     EXPECT_EQ(g.svc.settings.GetInt(keys::FinishedGame), 1);
   else
     EXPECT_EQ(g.svc.settings.GetInt(keys::Level_Number), L.index + 2);

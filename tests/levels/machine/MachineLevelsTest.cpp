@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "../../core/PassStory.h"
 #include "core/gameManager.h"
 #include "game/GameTypes.h"
 #include "levels/machine/LevelSwipe.h"
@@ -27,6 +28,7 @@ class MachineLevelsTest : public ::testing::Test {
     game.svc.settings.SetInt("FirstPlay", 1);
     game.svc.settings.SetInt("Level_Number", index + 1);
     ASSERT_TRUE(game.Load("04Gameplay")) << ::testing::PrintToString(game.w().lastLoadErrors());
+    sb::test::SkipStoryCard(game);
     game.Frames(2);
     level = "Levels/Level" + std::to_string(index);
   }

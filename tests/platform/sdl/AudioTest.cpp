@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "platform/audio/Audio.h"
 #include "platform/scene/World.h"
@@ -66,6 +68,32 @@ TEST(SdlAudio, UnknownClipsAndMutedSourcesStaySilent) {
   src.mute = true;
   src.PlayOneShot("pop");
   EXPECT_TRUE(PlayingVolumes().empty());
+}
+
+// A spoken line is made off the frame loop and plays on its source once ready; a frame that
+// asks for it never waits.
+TEST(SdlAudio, SpokenLinePlaysOnItsSourceOnceMade) {
+  SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+  SdlAudio audio(nullptr);
+  if (!audio.ok()) GTEST_SKIP() << "no audio driver at all";
+  SpeechVoice probe(nullptr);
+  if (!probe.available()) GTEST_SKIP() << "built without a speech voice";
+  Services s;
+  s.audio = &audio;
+  World w(s);
+  auto& voice = w.CreateObject("Voice").AddComponent<AudioSource>();
+
+  voice.Speak("Let's pack a lunch box!");
+  EXPECT_TRUE(PlayingVolumes().empty());  // not made yet: nothing half-made plays
+  for (int i = 0; i < 400 && PlayingVolumes().empty(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    audio.Pump();
+  }
+  EXPECT_EQ(PlayingVolumes().size(), 1u);
+  // Made once: the second time it starts at once.
+  voice.Stop();
+  voice.Speak("Let's pack a lunch box!");
+  EXPECT_EQ(PlayingVolumes().size(), 1u);
 }
 
 }  // namespace

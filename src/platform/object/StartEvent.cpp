@@ -1,0 +1,9 @@
+#include "platform/object/StartEvent.h"
+
+namespace sb {
+
+void StartEvent::Start() {
+  onStart.Invoke();
+}
+
+}  // namespace sb

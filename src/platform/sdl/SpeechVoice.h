@@ -1,0 +1,49 @@
+#pragma once
+// Lines read aloud by a speech synthesiser, made on a worker thread so that a frame never waits
+// for one. Each line is made once; the audio service caches what comes back.
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/services/Log.h"
+
+namespace sb {
+
+struct SpokenClip {
+  std::string line;
+  std::vector<int16_t> samples;  // mono
+  int rate = 0;
+};
+
+class SpeechVoice {
+ public:
+  explicit SpeechVoice(ILog* log);
+  ~SpeechVoice();
+  SpeechVoice(const SpeechVoice&) = delete;
+  SpeechVoice& operator=(const SpeechVoice&) = delete;
+
+  // False when the game was built without a synthesiser or its voice could not be loaded.
+  bool available() const { return available_; }
+  // Queues a line; asking again for a line already queued does nothing.
+  void Request(const std::string& line);
+  // Lines finished since the last call (an empty clip when the line could not be said).
+  std::vector<SpokenClip> TakeFinished();
+
+ private:
+  void Run();
+
+  ILog* log_;
+  bool available_ = false;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<std::string> queue_;
+  std::vector<SpokenClip> done_;
+  bool stop_ = false;
+  std::thread worker_;
+};
+
+}  // namespace sb
