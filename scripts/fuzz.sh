@@ -17,7 +17,7 @@ scripts/install-packages.sh clang libclang-rt-14-dev
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 cmake -S . -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DSNACKBOX_FUZZ=ON -DSNACKBOX_SDL=OFF -DSNACKBOX_BENCH=OFF >/dev/null
-cmake --build build/fuzz -j "${BUILD_JOBS:-6}" --target "${TARGETS[@]/#/fuzz_}"
+cmake --build build/fuzz -j "${BUILD_JOBS:-4}" --target "${TARGETS[@]/#/fuzz_}"
 
 seeds() {  # the committed seed folders of a target
   case "$1" in

@@ -4,7 +4,10 @@
 //   ----
 //   {"name": "P", "children": [{"prefab": "prefabs/fuzz2.json"}]}
 // They join a copy of the real assets folder (so the real prefabs can be named too), beside a
-// link that leads out of it ("prefabs/outside.json"). Every problem must name its file.
+// link that leads out of it ("prefabs/outside.json"). Only the scene is validated: the prefabs
+// load through it (and a scene part may itself be one object, as a prefab file is), and
+// validating each again would multiply the cost of the slowest inputs, the multiplying ones.
+// Every problem must name its file.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -60,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (size_t i = 1; i < parts.size(); ++i)
     files.push_back("prefabs/fuzz" + std::to_string(i) + ".json");
   for (size_t i = 0; i < parts.size(); ++i) sb::fuzz::WriteFile(setup.root / files[i], parts[i]);
-  for (auto& f : files) CheckNamesItsFile(sb::ValidateFile(setup.root, f));
+  CheckNamesItsFile(sb::ValidateFile(setup.root, files[0]));
   std::error_code ec;
   for (size_t i = 1; i < files.size(); ++i) fs::remove(setup.root / files[i], ec);
   return 0;
