@@ -116,9 +116,12 @@ class SceneBuilder : public FieldContext {
       docs_[rel] = json(json::value_t::discarded);
       return nullptr;
     }
-    std::ifstream in(*full, std::ios::binary);
+    // A folder opens like a file and reads as nothing: only a file is read.
+    std::error_code ec;
+    std::ifstream in;
+    if (std::filesystem::is_regular_file(*full, ec)) in.open(*full, std::ios::binary);
     json doc;
-    if (!in) {
+    if (!in.is_open() || !in) {
       Error(where, "cannot read \"" + rel + "\"");
       doc = json(json::value_t::discarded);
     } else {

@@ -166,6 +166,21 @@ TEST_F(HostileFiles, PrefabsMultiplyingPastTheObjectBoundStopWithTheFileNamed) {
   EXPECT_LE(std::count(all.begin(), all.end(), '\n'), 202) << "a readable list, not millions";
 }
 
+// Found by fuzzing: a folder named as a prefab was read as an empty file, and the problem named
+// the folder instead of the line that asked for it.
+TEST_F(HostileFiles, PrefabPathsThatNameNoFileAreReportedWhereTheyAreAskedFor) {
+  fs::create_directories(root / "prefabs" / "sub");
+  for (const char* path :
+       {"prefabs", "prefabs/", "prefabs/sub", "scenes", "prefabs/Missing.json"}) {
+    SCOPED_TRACE(path);
+    Write("scenes/b.json", std::string(R"({"objects": [{"prefab": ")") + path + "\"}]}");
+    std::vector<std::string> problems = ValidateFile(root, "scenes/b.json");
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0],
+              std::string("scenes/b.json: /objects/0/prefab: cannot read \"") + path + "\"");
+  }
+}
+
 TEST_F(HostileFiles, LinksOutOfTheAssetsFolderAreNotFollowed) {
   fs::create_directories(base / "outside");
   std::ofstream(base / "outside" / "Secret.json") << R"({"name": "Secret"})";
