@@ -10,6 +10,8 @@ void RegisterMachineTypes();
 void RegisterQuestionTypes();
 void RegisterEffectsTypes();
 void RegisterShellTypes();
+void RegisterJigsawTypes();
+void RegisterHuntCatchTypes();
 void RegisterPaintTypes();
 
 // Each module adds its own registration function here.
@@ -24,6 +26,8 @@ void RegisterGameTypes() {
   RegisterQuestionTypes();
   RegisterEffectsTypes();
   RegisterShellTypes();
+  RegisterJigsawTypes();
+  RegisterHuntCatchTypes();
   RegisterPaintTypes();
 }
 

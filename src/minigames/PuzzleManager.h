@@ -1,13 +1,63 @@
 #pragma once
-// The mini-game's controller. isLandedFromGP tells it the player came from the gameplay scene
-// (set just before the gameplay scene loads it; cleared by the main menu).
+// The jigsaw mini-game: 16 pieces offered set by set below the board, an instruction pop-up
+// first, a pause panel, and a level-complete panel once every piece is in place.
+// isLandedFromGP tells it the player came from the gameplay scene (set just before the gameplay
+// scene loads it; cleared by the main menu); the jigsaw itself does not need it.
+#include <string>
+#include <vector>
+
 #include "platform/object/Component.h"
+#include "platform/object/Handle.h"
+#include "platform/object/Sequence.h"
+#include "platform/render/Effects.h"
+#include "platform/ui/UI.h"
 
 namespace sb {
 
 class PuzzleManager : public Component {
  public:
+  static constexpr int kPieces = 16;
+  static inline Handle<PuzzleManager> instance;
   static inline bool isLandedFromGP = false;
+
+  std::vector<Handle<GameObject>> Sets;
+  int ActiveSet = 0;
+  int PlacedPiecesNumber = 0;
+  Handle<GameObject> SolvedPuzzle;
+  // Pieces ignore the pointer while the instruction pop-up or the pause panel is up.
+  bool isGamePaused = false;
+  Handle<GameObject> Hud;
+  Handle<GameObject> Loading;
+  Handle<GameObject> PausePanel;
+  Handle<GameObject> LevelCompletePanel;
+  Handle<GameObject> NextButtononLC;
+  Handle<Image> LoadingText;
+  std::string LoadingAd;
+  std::vector<Handle<ParticleSystem>> LevelCompleteParticles;
+  Handle<GameObject> InstructionPopup;
+
+  void Awake() override;
+  void Start() override;
+
+  void ChangingSet();
+  void InstructionPopup_OkPressed();
+  void Pause();
+  void Resume();
+  void Menu();
+  void Next();
+  void Retry();
+  void LoadingScreen(std::string SceneName, float TimeToLoad);
+  Sequence LoadingWait(std::string SceneName, float TimeToLoad);
+  void SetLoadingText();
+  Sequence LevelComplete();
+
+  bool solved() const { return solved_; }
+
+ private:
+  void Solve();
+  bool BeginLeaving();
+  bool solved_ = false;
+  bool leaving_ = false;
 };
 
 }  // namespace sb

@@ -34,7 +34,7 @@ inline constexpr const char* kTimeLabel = "GameCanvas/HUD/TimePanel/TimeLabel";
 inline constexpr const char* kAdNotice = "GameCanvas/HUD/AdNotice";
 inline constexpr const char* kLoading = "LoadingCanvas/Loading";
 // Levels of the main sequence in the gameplay scene; the last one finishes the game.
-inline constexpr int kLevelCount = 12;
+inline constexpr int kLevelCount = 13;
 
 // The real gameplay scene and core prefabs, with empty stand-ins for the levels and the
 // other scenes, so these tests see only what the level controller does.
@@ -50,10 +50,9 @@ inline std::filesystem::path CoreTestAssets() {
     fs::copy(real / "prefabs/core", dir / "prefabs/core", fs::copy_options::recursive);
     fs::copy_file(real / "scenes/04Gameplay.json", dir / "scenes/04Gameplay.json");
     // One stand-in for every level the real scene lists.
-    for (int i = 0; fs::exists(real / "prefabs/levels" / ("Level" + std::to_string(i) + ".json"));
-         ++i)
-      std::ofstream(dir / "prefabs/levels" / ("Level" + std::to_string(i) + ".json"))
-          << R"({"name": "Level)" << i << R"(", "active": false})";
+    for (const auto& entry : fs::directory_iterator(real / "prefabs/levels"))
+      std::ofstream(dir / "prefabs/levels" / entry.path().filename())
+          << R"({"name": ")" << entry.path().stem().string() << R"(", "active": false})";
     std::ofstream(dir / "scenes/Other.json")
         << R"({"objects": [{"prefab": "prefabs/core/SoundsManager.json", "name": "SoundsManager"}]})";
     std::ofstream cat(dir / "scenes/catalogue.json");

@@ -29,6 +29,7 @@ TEST_F(LevelChoice, EmptyStorePlaysTheFirstLevelWithHints) {
 TEST_F(LevelChoice, LevelRecordsPointAtTheLevelParentsChildren) {
   OpenAt(4);
   ASSERT_EQ(gm().AllLevelsData.size(), size_t(kLevelCount));
+  ASSERT_EQ(g.Find("Levels")->children().size(), size_t(kLevelCount));
   for (size_t i = 0; i < size_t(kLevelCount); ++i)
     EXPECT_EQ(gm().AllLevelsData[i].Levels.Get(), g.Find("Levels")->GetChild(i)) << i;
   EXPECT_TRUE(Shown("Levels/Level3"));

@@ -42,7 +42,7 @@ TEST_F(LevelSelection, EmptyStoreOpensOnlyTheFirstLevel) {
   EXPECT_EQ(OpenButtons(), std::vector<int>{0});
   EXPECT_EQ(g.svc.settings.GetInt("levels_0_0"), 1);
   auto* lm = g.Find("LevelManager")->GetComponent<levelManager>();
-  EXPECT_EQ(lm->levelButton.size(), 12u);  // one button for every level of the sequence
+  EXPECT_EQ(lm->levelButton.size(), 13u);  // one button for every level of the sequence
   EXPECT_EQ(g.svc.recorder.Count("ads.banner", "hide"), 1);
 }
 

@@ -1,4 +1,11 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
 
 #include "core/SoundsManager.h"
 #include "game/GameTypes.h"
@@ -236,22 +243,53 @@ TEST_F(MainMenu, LevelsButtonOpensTheLevelSelectionThroughTheLoadingPanel) {
   EXPECT_EQ(g.w().activeSceneName(), "03LevelSelection");
 }
 
-TEST_F(MainMenu, MissingMiniGameSceneFailsSoftlyAndTheMenuStaysUsable) {
-  Open();
-  Tap(kMinigames);
-  g.Seconds(1.2f);
-  Tap(std::string(kMinigames) + "/PuzzleButton");
-  EXPECT_FALSE(Shown(kPlay));
-  g.Seconds(7.2f);
-  EXPECT_EQ(g.w().activeSceneName(), "02MainMenu");
-  EXPECT_GE(g.svc.log.Errors(), 1);
-  EXPECT_TRUE(g.svc.log.Contains("05Puzzle"));
-  EXPECT_FALSE(Shown("Canvas/Loading"));
-  EXPECT_TRUE(Shown(kPlay));
+// The game's assets with one scene left out of the catalogue, as a broken install would have it.
+std::filesystem::path AssetsWithout(const std::string& scene) {
+  namespace fs = std::filesystem;
+  const fs::path real = fs::absolute(HeadlessGame::DefaultAssetRoot());
+  const fs::path dir = fs::temp_directory_path() / ("snackbox-menu-" + std::to_string(getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "scenes");
+  fs::create_directory_symlink(real / "prefabs", dir / "prefabs");
+  for (const auto& e : fs::directory_iterator(real / "scenes"))
+    if (e.path().filename() != "catalogue.json")
+      fs::create_symlink(e.path(), dir / "scenes" / e.path().filename());
+  nlohmann::json cat = nlohmann::json::parse(std::ifstream(real / "scenes/catalogue.json"));
+  auto& list = cat["scenes"];
+  list.erase(std::remove_if(list.begin(), list.end(),
+                            [&](const nlohmann::json& e) { return e["name"] == scene; }),
+             list.end());
+  std::ofstream(dir / "scenes/catalogue.json") << cat.dump();
+  return dir;
+}
 
-  Tap(kPlay);
-  g.Seconds(7.1f);
-  EXPECT_EQ(g.w().activeSceneName(), "04Gameplay");
+TEST_F(MainMenu, MissingMiniGameSceneFailsSoftlyAndTheMenuStaysUsable) {
+  const std::filesystem::path root = AssetsWithout("05Puzzle");
+  {
+    HeadlessGame game(root);
+    auto shown = [&](const char* path) {
+      GameObject* o = game.Find(path);
+      return o && o->activeInHierarchy();
+    };
+    game.svc.settings.SetInt("Privacy", 1);
+    ASSERT_TRUE(game.Load("02MainMenu"));
+    game.Frames(2);
+    ASSERT_TRUE(game.TapObject(kMinigames));
+    game.Seconds(1.2f);
+    ASSERT_TRUE(game.TapObject(std::string(kMinigames) + "/PuzzleButton"));
+    EXPECT_FALSE(shown(kPlay));
+    game.Seconds(7.2f);
+    EXPECT_EQ(game.w().activeSceneName(), "02MainMenu");
+    EXPECT_GE(game.svc.log.Errors(), 1);
+    EXPECT_TRUE(game.svc.log.Contains("05Puzzle"));
+    EXPECT_FALSE(shown("Canvas/Loading"));
+    EXPECT_TRUE(shown(kPlay));
+
+    ASSERT_TRUE(game.TapObject(kPlay));
+    game.Seconds(7.1f);
+    EXPECT_EQ(game.w().activeSceneName(), "04Gameplay");
+  }
+  std::filesystem::remove_all(root);
 }
 
 TEST_F(MainMenu, LandingFlagsAreClearedAtFirstActivation) {

@@ -65,7 +65,11 @@ class SpriteRenderer : public Component {
  public:
   // An emoji ("🍩") or a drawn shape: "shape:rect", "shape:roundrect", "shape:circle",
   // "shape:ring", "shape:star", "shape:heart", "shape:triangle", "shape:outline" (a rounded
-  // outline). Shapes take their colour from `color`.
+  // outline), "shape:jigsaw:TRBL" (a puzzle piece; per edge '+' tab, '-' blank, '0' flat).
+  // Shapes take their colour from `color`.
+  // "clip:MASK|LAYER|LAYER..." draws a small picture cut out by a shape: each layer is
+  // "SPRITE@x,y,w,h" or "SPRITE@x,y,w,h@#rrggbb[aa]" with the rectangle in fractions of the
+  // sprite's box (top-left origin, y down); emoji keep their proportions inside their rectangle.
   std::string sprite;
   Color color = Color::White();
   Color materialColor = Color::White();

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/sdl/ClipSprite.h"
 #include "platform/sdl/ShapeRaster.h"
 
 namespace sb {
@@ -94,31 +95,115 @@ ArtTexture ArtCache::Upload(SDL_Surface* s) {
 
 const ArtTexture* ArtCache::Sprite(const std::string& name, float aspect, float shortSidePx) {
   if (name.rfind("shape:", 0) == 0) return Shape(name.substr(6), aspect, shortSidePx);
+  if (name.rfind("clip:", 0) == 0) return Clip(name.substr(5), aspect, shortSidePx);
   return Emoji(name);
 }
 
-const ArtTexture* ArtCache::Shape(const std::string& shape, float aspect, float shortSidePx) {
+namespace {
+
+// Shapes and clipped pictures: ratios within 6% share one picture (stretching that little does
+// not show), sizes go in powers of two, so one is never drawn at less than half or more than
+// double its pixels.
+struct RasterSize {
+  int bucket, w, h;
+};
+
+RasterSize PickRasterSize(float aspect, float shortSidePx) {
   aspect = std::clamp(std::isfinite(aspect) && aspect > 0 ? aspect : 1.0f, 1.0f / 12, 12.0f);
-  // Ratios within 6% share one picture; stretching it that little does not show. Sizes go in
-  // powers of two, so a shape is never drawn at less than half or more than double its pixels.
   int bucket = static_cast<int>(std::lround(std::log(aspect) / std::log(1.06f)));
   int side = 64;
   while (side < 512 && side < shortSidePx * 0.75f) side *= 2;
   if (side * std::max(aspect, 1.0f / aspect) > 2048)
     side = std::max(16, int(2048 / std::max(aspect, 1.0f / aspect)));
-  std::string key = "shape:" + shape + "@" + std::to_string(bucket) + "@" + std::to_string(side);
-  if (auto it = sprites_.find(key); it != sprites_.end()) return &it->second;
   float a = std::pow(1.06f, float(bucket));
   int w = a >= 1 ? int(std::lround(side * a)) : side;
   int h = a >= 1 ? side : int(std::lround(side / a));
-  if (!IsShapeName(shape) && warned_.insert(key).second && log_)
-    log_->Warning("Unknown shape \"" + shape + "\": drawn as a rectangle");
-  std::vector<uint8_t> px = RasterShape(shape, w, h);
+  return {bucket, w, h};
+}
+
+SDL_Surface* SurfaceFrom(const std::vector<uint8_t>& px, int w, int h) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
   if (!s) return nullptr;
   for (int y = 0; y < h; ++y)
     std::memcpy(static_cast<uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch),
                 &px[size_t(y) * size_t(w) * 4], size_t(w) * 4);
+  return s;
+}
+
+}  // namespace
+
+const ArtTexture* ArtCache::Clip(const std::string& spec, float aspect, float shortSidePx) {
+  RasterSize size = PickRasterSize(aspect, shortSidePx);
+  std::string key =
+      "clip:" + spec + "@" + std::to_string(size.bucket) + "@" + std::to_string(size.w);
+  if (auto it = sprites_.find(key); it != sprites_.end()) return &it->second;
+  std::optional<ClipSpec> parsed = ParseClipSpec(spec);
+  if (!parsed) {
+    if (warned_.insert(key).second && log_)
+      log_->Warning("Clipped picture \"" + spec.substr(0, 60) +
+                    "\" is malformed: drawn as a rectangle");
+    parsed = ClipSpec{"rect", {}};
+  }
+  std::vector<uint8_t> px = ComposeClip(
+      *parsed, size.w, size.h,
+      [this](const std::string& sprite, int w, int h) { return LayerPixels(sprite, w, h); });
+  SDL_Surface* s = SurfaceFrom(px, size.w, size.h);
+  if (!s) return nullptr;
+  ArtTexture art = Upload(s);
+  art.isShape = true;  // fills its box, like a shape
+  return &(sprites_[key] = art);
+}
+
+std::vector<uint8_t> ArtCache::LayerPixels(const std::string& sprite, int w, int h) {
+  const std::string key = sprite + "@" + std::to_string(w) + "x" + std::to_string(h);
+  if (auto it = layers_.find(key); it != layers_.end()) return it->second;
+  // Only ever a picture or two are cut at a time; a cap keeps a stream of new ones in bounds.
+  if (layerBytes_ > (size_t(32) << 20)) {
+    layers_.clear();
+    layerBytes_ = 0;
+  }
+  std::vector<uint8_t>& px = layers_[key] = DrawLayer(sprite, w, h);
+  layerBytes_ += px.size();
+  return px;
+}
+
+std::vector<uint8_t> ArtCache::DrawLayer(const std::string& sprite, int w, int h) {
+  if (sprite.rfind("shape:", 0) == 0) return RasterShape(sprite.substr(6), w, h);
+  if (!emoji_) return {};
+  size_t i = 0;
+  if (!TTF_GlyphIsProvided32(emoji_, NextCodePoint(sprite, i))) return {};
+  SDL_Surface* glyph = TTF_RenderUTF8_Blended(emoji_, sprite.c_str(), {255, 255, 255, 255});
+  if (!glyph) return {};
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(glyph, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(glyph);
+  if (!rgba) return {};
+  // Emoji keep their proportions, centred in the rectangle.
+  float a = float(rgba->w) / float(std::max(1, rgba->h));
+  int fw = w, fh = h;
+  if (float(w) / float(h) > a)
+    fw = std::max(1, int(std::lround(float(h) * a)));
+  else
+    fh = std::max(1, int(std::lround(float(w) / a)));
+  std::vector<uint8_t> fitted =
+      ScalePixels(static_cast<const uint8_t*>(rgba->pixels), rgba->w, rgba->h, rgba->pitch, fw, fh);
+  SDL_FreeSurface(rgba);
+  std::vector<uint8_t> out(size_t(w) * size_t(h) * 4, 0);
+  int ox = (w - fw) / 2, oy = (h - fh) / 2;
+  for (int y = 0; y < fh; ++y)
+    std::memcpy(&out[(size_t(y + oy) * size_t(w) + size_t(ox)) * 4],
+                &fitted[size_t(y) * size_t(fw) * 4], size_t(fw) * 4);
+  return out;
+}
+
+const ArtTexture* ArtCache::Shape(const std::string& shape, float aspect, float shortSidePx) {
+  RasterSize size = PickRasterSize(aspect, shortSidePx);
+  std::string key =
+      "shape:" + shape + "@" + std::to_string(size.bucket) + "@" + std::to_string(size.w);
+  if (auto it = sprites_.find(key); it != sprites_.end()) return &it->second;
+  if (!IsShapeName(shape) && warned_.insert(key).second && log_)
+    log_->Warning("Unknown shape \"" + shape + "\": drawn as a rectangle");
+  SDL_Surface* s = SurfaceFrom(RasterShape(shape, size.w, size.h), size.w, size.h);
+  if (!s) return nullptr;
   ArtTexture art = Upload(s);
   art.isShape = true;
   return &(sprites_[key] = art);

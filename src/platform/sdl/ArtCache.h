@@ -9,6 +9,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/render/Sprite.h"
 #include "platform/services/Log.h"
@@ -55,6 +56,10 @@ class ArtCache {
   SDL_Surface* RenderLine(const std::string& line, int px, SDL_Color color);
   const ArtTexture* Shape(const std::string& shape, float aspect, float shortSidePx);
   const ArtTexture* Emoji(const std::string& name);
+  const ArtTexture* Clip(const std::string& spec, float aspect, float shortSidePx);
+  // A layer of a clipped picture: a shape, or an emoji fitted into the rectangle.
+  std::vector<uint8_t> LayerPixels(const std::string& sprite, int w, int h);
+  std::vector<uint8_t> DrawLayer(const std::string& sprite, int w, int h);
   ArtTexture Upload(SDL_Surface* s);
 
   SDL_Renderer* r_;
@@ -73,6 +78,9 @@ class ArtCache {
     uint64_t version = ~0ull;
   };
   std::map<const Texture2D*, PixelEntry> pixels_;
+  // Layers of clipped pictures by sprite and pixel size: the pieces of one picture repeat them.
+  std::map<std::string, std::vector<uint8_t>> layers_;
+  size_t layerBytes_ = 0;
   std::set<std::string> warned_;
   uint64_t frame_ = 0;
 };

@@ -59,9 +59,62 @@ float SdHeart(P p) {
   return std::sqrt(std::min(a, b)) * (p.x - p.y > 0 ? 1.0f : -1.0f);
 }
 
+// Jigsaw piece outlines: "jigsaw:TRBL", one sign per edge (top, right, bottom, left): '+' a
+// tab sticking out, '-' a blank cut in, '0' a flat border edge. The body fills the middle of the
+// box and each tab reaches into the margin around it, so neighbours with opposite signs fit.
+constexpr float kJigsawMargin = 0.2f;  // of the box, on each side
+
+bool ParseJigsawEdges(std::string_view s, char edges[4]) {
+  constexpr std::string_view kPrefix = "jigsaw:";
+  if (s.substr(0, kPrefix.size()) != kPrefix || s.size() != kPrefix.size() + 4) return false;
+  for (size_t i = 0; i < 4; ++i) {
+    edges[i] = s[kPrefix.size() + i];
+    if (edges[i] != '+' && edges[i] != '-' && edges[i] != '0') return false;
+  }
+  return true;
+}
+
+float SdBox(P p, P centre, P half) {
+  return SdRoundBox(p - centre, half, 0.0f);
+}
+
+// Polynomial smooth minimum: joins a knob to its neck and the neck to the body without a crease.
+float SmoothMin(float a, float b, float k) {
+  float h = std::clamp(0.5f + 0.5f * (b - a) / k, 0.0f, 1.0f);
+  return b + (a - b) * h - k * h * (1 - h);
+}
+
+// `p` relative to the box centre, y down; pixels.
+float SdJigsaw(P p, const char edges[4], float hw, float hh) {
+  const P body{hw * (1 - 2 * kJigsawMargin), hh * (1 - 2 * kJigsawMargin)};
+  const float side = 2 * std::min(body.x, body.y);
+  // The knob's head sits clear of the edge on a narrower neck; all of it stays in the margin.
+  const float radius = 0.125f * side, reach = 0.18f * side, neck = 0.075f * side;
+  const float soft = 0.04f * side;
+  float d = SdBox(p, {0, 0}, body);
+  // Outward directions of the top, right, bottom and left edges.
+  const P out[4] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
+  for (int i = 0; i < 4; ++i) {
+    if (edges[i] == '0') continue;
+    const P n = out[i];
+    const float edge = n.x != 0 ? body.x : body.y;
+    // A blank is the neighbour's knob, mirrored into this piece.
+    const float dir = edges[i] == '+' ? 1.0f : -1.0f;
+    const P head = n * (edge + dir * reach);
+    const P neckCentre = n * (edge + dir * reach * 0.5f);
+    const float along = reach * 0.5f + soft;
+    const P neckHalf = n.x != 0 ? P{along, neck} : P{neck, along};
+    const float knob = SmoothMin(Len(p - head) - radius, SdBox(p, neckCentre, neckHalf), soft);
+    d = edges[i] == '+' ? SmoothMin(d, knob, soft) : std::max(d, -knob);
+  }
+  return d;
+}
+
 }  // namespace
 
 bool IsShapeName(std::string_view s) {
+  char edges[4];
+  if (ParseJigsawEdges(s, edges)) return true;
   for (std::string_view n :
        {"rect", "roundrect", "circle", "ring", "star", "heart", "triangle", "outline"})
     if (s == n) return true;
@@ -84,12 +137,18 @@ std::vector<uint8_t> RasterShape(std::string_view shape, int w, int h) {
       poly.push_back({std::cos(a) * hw * r, std::sin(a) * hh * r});
     }
   }
+  char edges[4];
+  const bool jigsaw = ParseJigsawEdges(shape, edges);
+  // Puzzle pieces sit edge to edge: a thin rim is enough to tell them apart.
+  const float rimWidth = jigsaw ? std::max(1.2f, m * 0.03f) : rim;
   bool thin = shape == "ring" || shape == "outline" || !IsShapeName(shape) || shape == "rect";
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
       P p{x + 0.5f - hw, y + 0.5f - hh};
       float d;
-      if (shape == "roundrect")
+      if (jigsaw)
+        d = SdJigsaw(p, edges, hw, hh);
+      else if (shape == "roundrect")
         d = SdRoundBox(p, {hw, hh}, m * 0.45f);
       else if (shape == "outline")
         d = std::fabs(SdRoundBox(p, {hw - m * 0.06f, hh - m * 0.06f}, m * 0.4f)) - m * 0.06f;
@@ -107,7 +166,7 @@ std::vector<uint8_t> RasterShape(std::string_view shape, int w, int h) {
         d = SdRoundBox(p, {hw, hh}, 0.0f);
       float alpha = std::clamp(0.5f - d, 0.0f, 1.0f);
       if (alpha <= 0) continue;
-      float shade = (!thin && d > -rim) ? 0.8f : 1.0f;
+      float shade = (!thin && d > -rimWidth) ? (jigsaw ? 0.55f : 0.8f) : 1.0f;
       uint8_t* o = &px[(size_t(y) * size_t(w) + size_t(x)) * 4];
       uint8_t c = static_cast<uint8_t>(std::lround(255 * shade));
       o[0] = o[1] = o[2] = c;

@@ -8,6 +8,7 @@
 #include "game/GameTypes.h"
 #include "levels/machine/LevelSwipe.h"
 #include "levels/machine/TraysController.h"
+#include "minigames/MiniJigsawManager.h"
 #include "platform/headless/HeadlessGame.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/World.h"
@@ -23,14 +24,15 @@ class MachineLevelsTest : public ::testing::Test {
   HeadlessGame game;
   std::string level;
 
-  void Start(int index) {
+  // `name`: the level's object when it is not "Level<index>".
+  void Start(int index, const std::string& name = {}) {
     RegisterGameTypes();
     game.svc.settings.SetInt("FirstPlay", 1);
     game.svc.settings.SetInt("Level_Number", index + 1);
     ASSERT_TRUE(game.Load("04Gameplay")) << ::testing::PrintToString(game.w().lastLoadErrors());
     sb::test::SkipStoryCard(game);
     game.Frames(2);
-    level = "Levels/Level" + std::to_string(index);
+    level = "Levels/" + (name.empty() ? "Level" + std::to_string(index) : name);
   }
   GameObject* At(const std::string& path) const { return game.Find(level + "/" + path); }
   void Tap(const std::string& path) {
@@ -42,8 +44,8 @@ class MachineLevelsTest : public ::testing::Test {
   }
   LevelSwipe& Controller() const { return *At("")->GetComponent<LevelSwipe>(); }
 
-  void Play(int index, const std::function<void()>& codeTask) {
-    Start(index);
+  void Play(int index, const std::function<void()>& codeTask, const std::string& name = {}) {
+    Start(index, name);
     ASSERT_TRUE(At("")->activeInHierarchy());
     ASSERT_EQ(LevelSwipe::instance.Get(), &Controller());
 
@@ -153,6 +155,38 @@ TEST_F(MachineLevelsTest, Level8WithThePlacing) {
     game.Seconds(0.5f);
     OkOn("PlacingItems/TaskCanvas/CodePopup");
   });
+}
+
+TEST_F(MachineLevelsTest, Level12WithTheTwoPieceJigsaw) {
+  Play(
+      12,
+      [&] {
+        GameObject& hud = *game.Find("GameCanvas/HUD");
+        GameObject& popup = *At("MiniJigsaw/TaskCanvas/CodePopup");
+        // The pieces fly in over 3 s; before that a press lifts nothing.
+        game.Seconds(1);
+        DragTo("MiniJigsaw/Sets/Set0/Piece0", "MiniJigsaw/Board/Slot0");
+        EXPECT_EQ(MiniJigsawManager::instance->PlacedPiecesNumber, 0);
+        game.Seconds(2.1f);
+        // Paused, the pieces do not move either.
+        gameManager::gamePaused = true;
+        DragTo("MiniJigsaw/Sets/Set0/Piece0", "MiniJigsaw/Board/Slot0");
+        gameManager::gamePaused = false;
+        EXPECT_EQ(MiniJigsawManager::instance->PlacedPiecesNumber, 0);
+        DragTo("MiniJigsaw/Sets/Set0/Piece0", "MiniJigsaw/Board/Slot0");
+        EXPECT_TRUE(hud.activeSelf());
+        DragTo("MiniJigsaw/Sets/Set0/Piece1", "MiniJigsaw/Board/Slot1");
+        EXPECT_EQ(game.svc.log.Count("puzzle solved"), 1);
+        EXPECT_FALSE(hud.activeSelf());
+        game.Seconds(0.8f);  // the drag itself ran a few frames past the placement
+        EXPECT_EQ(popup.localScale().x, 0.0f);
+        game.Seconds(1.3f);
+        EXPECT_NEAR(popup.localScale().x, 1.0f, 1e-3f);
+        Tap("MiniJigsaw/TaskCanvas/CodePopup/Card/OK");
+        EXPECT_TRUE(hud.activeSelf());
+        EXPECT_TRUE(At("LevelCanvas/MachineKeypad/Hint")->activeInHierarchy());
+      },
+      "Level12");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // renderer shows the machine where it went, and the game's own snapshot reads the screen back.
 #include <gtest/gtest.h>
 
+#include "../../core/PassStory.h"
 #include "game/GameTypes.h"
 #include "paint/PelmarMasking.h"
 #include "platform/headless/HeadlessGame.h"
@@ -23,12 +24,15 @@ class CleaningInTheWindow : public ::testing::Test {
     game.svc.settings.SetInt("FirstPlay", 1);
     game.svc.settings.SetInt("Level_Number", 11);
     ASSERT_TRUE(game.Load("04Gameplay"));
+    test::SkipStoryCard(game);
     game.Frames(2);
     ASSERT_TRUE(game.TapObject("Levels/Level10/Machine/LockedKeypad"));
     game.Seconds(1.1f);
     ASSERT_TRUE(game.TapObject("Levels/Level10/LevelCanvas/LockedPopupCanvas/Popup/Card/OK"));
     game.Seconds(1.2f);
-    dust = game.Find("Levels/Level10/Cleaning/Dust")->GetComponent<PelmarMasking>();
+    GameObject* mud = game.Find("Levels/Level10/Cleaning/Dust");
+    ASSERT_NE(mud, nullptr);
+    dust = mud->GetComponent<PelmarMasking>();
     ASSERT_NE(dust, nullptr);
   }
   // A finger at a world point, as the window reports it (0..1 across the output, y down).

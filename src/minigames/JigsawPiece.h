@@ -1,0 +1,52 @@
+#pragma once
+// What both jigsaws' pieces do: lift on a press, follow the finger, and glide back home when let
+// go anywhere but on their slot (the slot takes a piece the moment it touches it). The two games
+// differ only in which pause flag holds the pointer back.
+#include "platform/audio/Audio.h"
+#include "platform/math/Math.h"
+#include "platform/object/Component.h"
+#include "platform/object/Handle.h"
+
+namespace sb {
+
+class GameObject;
+
+class JigsawPiece : public Component {
+ public:
+  // While set the piece ignores the pointer and stays where it is.
+  bool mainCheck = false;
+  int targetOrder = 105;  // sorting order while dragged, above every resting piece
+  Handle<GameObject> Placement;
+  Handle<AudioSource> TapSound;
+
+  void Start() override;
+  void Update() override;
+  void OnMouseDown() override;
+  void OnMouseDrag() override;
+  void OnMouseUp() override;
+
+  // Takes the current world position as the piece's home.
+  void OrgPosition();
+
+  Vec3 homePosition() const { return OrgPos; }
+  bool returningHome() const { return check; }
+
+ protected:
+  // The pause flag of the game this piece belongs to.
+  virtual bool PointerHeld() const = 0;
+  virtual void RegisterInstance() = 0;
+
+ private:
+  void ShowSlot(bool on);
+
+  [[maybe_unused]] Vec3 screenPoint{};
+  Vec3 offset{};
+  Vec2 screenBounds{};
+  [[maybe_unused]] float cameraOffset = 1.5f;
+  bool check = false;
+  [[maybe_unused]] bool rotationCheck = false;
+  Vec3 OrgPos{};
+  int orgOrder = 0;
+};
+
+}  // namespace sb

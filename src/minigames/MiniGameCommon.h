@@ -1,0 +1,35 @@
+#pragma once
+// Steps the hunt and the catch game share: showing referenced objects, the audio service's
+// button sound, the advertising service, and arriving in and leaving a mini-game scene.
+#include <string>
+
+#include "platform/object/GameObject.h"
+#include "platform/object/Handle.h"
+
+namespace sb {
+
+class World;
+
+namespace minigame {
+
+inline constexpr float kLeaveWait = 5.0f;   // the loading transition's second wait
+inline constexpr float kPopupDelay = 2.0f;  // from the last catch or find to the pop-up
+
+inline void SetShown(const Handle<GameObject>& o, bool on) {
+  if (GameObject* g = o.Get()) g->SetActive(on);
+}
+
+// The audio service's button sound; silent when the service is absent.
+void PlayButtonSound();
+
+// Advertising calls, each skipped when the service is absent.
+void ShowBanner(World& w);
+void HideBanner(World& w);
+void ShowInterstitial(World& w);
+
+// A mini-game never starts paused: a pause left over from the gameplay scene (its panels set
+// the run-wide flag) must not reach the loading panel's advertising step or this scene's time.
+void ArriveInScene(World& w);
+
+}  // namespace minigame
+}  // namespace sb

@@ -1,0 +1,31 @@
+#include "minigames/MissObjectsDetection.h"
+
+#include <string>
+
+#include "minigames/CatchItemsManager.h"
+#include "minigames/MiniGameCommon.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/scene/World.h"
+
+namespace sb {
+
+void MissObjectsDetection::OnTriggerEnter2D(Collider2D& other) {
+  if (!other.gameObject().CompareTag(kFallingTag) || Lives <= 0) return;
+  size_t heart = size_t(Lives - 1);
+  if (heart < Hearts.size()) minigame::SetShown(Hearts[heart], false);
+  --Lives;
+  if (AudioSource* s = ItemMissedSound.Get()) s->Play();
+}
+
+void MissObjectsDetection::Update() {
+  if (Text* label = LivesText.Get()) label->text = std::to_string(Lives);
+  if (Lives != 0 || isGameOver) return;
+  isGameOver = true;
+  minigame::SetShown(Spawner, false);
+  CatchItemsManager* manager = CatchItemsManager::instance.Get();
+  if (manager) minigame::SetShown(manager->LevelFailedPopup, true);
+  world().log().Info("Gameover");
+  if (manager) manager->isGamePaused = true;
+}
+
+}  // namespace sb
