@@ -41,7 +41,7 @@ find_program(XVFB_RUN xvfb-run)
 if(XVFB_RUN)
   add_test(NAME snackbox_window_smoke
     COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x1024x24"
-            $<TARGET_FILE:snackbox> --scene 90Showcase --frames 90 --no-ads
+            $<TARGET_FILE:snackbox> --scene 90Showcase --frames 90 --ad-placeholder
             --settings ${CMAKE_CURRENT_BINARY_DIR}/smoke-settings.json)
   set(SMOKE_ENV "SDL_AUDIODRIVER=dummy")
   if(SNACKBOX_SANITIZE)

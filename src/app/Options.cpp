@@ -13,13 +13,15 @@ bool ToNumber(const std::string& s, T& out) {
 }  // namespace
 
 const char* UsageText() {
-  return "usage: snackbox [--scene NAME] [--settings FILE] [--no-ads] [--assets DIR]\n"
+  return "usage: snackbox [--scene NAME] [--settings FILE] [--ad-placeholder] [--assets DIR]\n"
          "       snackbox --headless --script FILE [--seed N] [--settings FILE] [--scene NAME] "
          "[--no-ads]\n"
          "       snackbox --validate [DIR]\n"
          "  --scene NAME     start at this scene instead of the first of the build order\n"
          "  --settings FILE  keep the stored settings in FILE\n"
-         "  --no-ads         run without the advertising placeholder\n"
+         "  --ad-placeholder the window shows a stand-in wherever the game asks for an\n"
+         "                   advertisement; without it the game runs with no ad service\n"
+         "  --no-ads         headless: leave out the recorded ad service as well\n"
          "  --frames N       quit the window after N frames\n"
          "  --verbose        echo the game's log\n"
          "  --app-config FILE  the addresses the menu opens, as JSON (privacyHost, storeHost,\n"
@@ -40,6 +42,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     };
     if (a == "--headless")
       o.headless = true;
+    else if (a == "--ad-placeholder")
+      o.adPlaceholder = true;
     else if (a == "--no-ads")
       o.noAds = true;
     else if (a == "--verbose")

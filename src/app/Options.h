@@ -9,18 +9,25 @@ namespace sb {
 
 struct Options {
   bool headless = false;
-  std::string script;        // --script FILE (headless)
-  uint32_t seed = 1;         // --seed N (headless)
-  std::string settingsFile;  // --settings FILE
-  std::string scene;         // --scene NAME
-  bool noAds = false;        // --no-ads
-  bool validate = false;     // --validate [DIR]
+  std::string script;          // --script FILE (headless)
+  uint32_t seed = 1;           // --seed N (headless)
+  std::string settingsFile;    // --settings FILE
+  std::string scene;           // --scene NAME
+  bool adPlaceholder = false;  // --ad-placeholder: the window runs the stand-in ad service
+  bool noAds = false;          // --no-ads: headless runs leave out the recorded ad service
+  bool validate = false;       // --validate [DIR]
   std::string validateDir;
   std::string assets;        // --assets DIR
   int quitAfterFrames = -1;  // --frames N: leave the window after N frames (smoke tests)
   bool verbose = false;      // --verbose: echo the game's log to stderr
   bool help = false;
 };
+
+// The window's advertising service: none unless asked for, since the game has no ad network;
+// the placeholder only shows where and when the game would ask.
+inline bool WindowRunsAdPlaceholder(const Options& o) {
+  return o.adPlaceholder;
+}
 
 // nullopt with `error` set on a bad command line.
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);

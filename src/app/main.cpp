@@ -67,7 +67,7 @@ struct DesktopParts {
         audio(&log),
         haptics(&log),
         app(&log) {
-    if (!o.noAds) ads = std::make_unique<AdPlaceholder>(&log);
+    if (WindowRunsAdPlaceholder(o)) ads = std::make_unique<AdPlaceholder>(&log);
     app.packageId = CurrentAppConfig().packageId;
   }
   ConsoleLog log;

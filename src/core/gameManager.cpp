@@ -177,6 +177,8 @@ void gameManager::Resume() {
   Show(DialogAt(0), false);
   Show(hud, true);
   EnableImage(PopUpBGPanel, false);
+  // The pale tint belongs to the dialogs: left up, it veils the level the child goes back to.
+  Show(PopUpBG, false);
   IsGameStart = true;
   if (world().services.ads) world().services.ads->ShowBanner();
 }

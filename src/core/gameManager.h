@@ -160,7 +160,11 @@ class gameManager : public Component {
   bool StoryShown() const;
   void ShowGameComplete();
   bool BeginLeaving();
+  // Leaves for a scene; when it cannot be loaded the level comes back as it was left.
+  void Leave(std::string scene);
+  Sequence ComeBackIfStillHere(float after);
   void ShowCompletionDialog();
+  void HideLevelCanvases();
   void AdvanceProgress();
   void RestoreProgress();
   void MoveProgress(int step);
@@ -169,6 +173,16 @@ class gameManager : public Component {
   GameObject* DialogAt(int i) const;
   Sequence StarsOf(std::vector<Handle<GameObject>> stars);
   bool leaving_ = false;
+  bool progressRestored_ = false;
+  struct PanelPlace {
+    Handle<RectTransform> panel;
+    Vec2 at;
+  };
+  struct StayState {  // what the loading transition changes, to undo it when the load fails
+    bool paused = false;
+    float timeScale = 1;
+    std::vector<PanelPlace> panels;
+  } stay_;
 };
 
 }  // namespace sb

@@ -17,6 +17,19 @@ namespace {
 constexpr float kLeaveWait = 5.0f;
 constexpr float kSlideOut = 0.25f;
 
+// Every panel the loading transition may move out of the way.
+std::vector<Handle<RectTransform>> PanelsThatSlide(const PopUpsTweening& r) {
+  return {r.LevelCompletePanel,
+          r.LevelFailPanel,
+          r.TimeOverPanel,
+          r.PausePanel,
+          r.LevelCompletewithPuzzle,
+          r.LevelCompletewithCollecObj,
+          r.LevelCompletewithCatchObj,
+          r.Loading,
+          r.GameCompletePanel};
+}
+
 void SlideTo(const Handle<RectTransform>& panel, Vec2 to) {
   if (RectTransform* r = panel.Get()) DOAnchorPos(*r, to, kSlideOut).SetEase(Ease::OutFlash);
 }
@@ -28,28 +41,59 @@ bool gameManager::BeginLeaving() {
   // would otherwise undo the progress of a level the child never played.
   if (leaving_) return false;
   leaving_ = true;
+  stay_ = {};
+  stay_.paused = gamePaused;
+  stay_.timeScale = world().time.timeScale;
+  if (PopUpsTweening* reg = PopUpsTweening::instance.Get())
+    for (const Handle<RectTransform>& h : PanelsThatSlide(*reg))
+      if (RectTransform* r = h.Get()) stay_.panels.push_back({h, r->anchoredPosition()});
   gamePaused = false;
   buttonClick();
   world().time.timeScale = 1;
   return true;
 }
 
+void gameManager::Leave(std::string scene) {
+  StartCoroutine(LoadingWait(std::move(scene), kLeaveWait));
+  StartCoroutine(ComeBackIfStillHere(kLoadingFirstWait + kLeaveWait));
+}
+
+Sequence gameManager::ComeBackIfStillHere(float after) {
+  // A successful load ends this scene (and this sequence) at the end of the frame of the load.
+  // Still running a frame later means the scene could not be loaded: the engine has logged why,
+  // and the child gets back the dialog they pressed on instead of a loading panel for ever.
+  co_await WaitSeconds{after};
+  co_await NextFrame{};
+  co_await NextFrame{};
+  if (GameObject* l = Loading.Get()) l->SetActive(false);
+  for (const PanelPlace& p : stay_.panels)
+    if (RectTransform* r = p.panel.Get()) {
+      DOKill(*r);
+      r->SetAnchoredPosition(p.at);
+    }
+  gamePaused = stay_.paused;
+  world().time.timeScale = stay_.timeScale;
+  leaving_ = false;
+}
+
 void gameManager::Next() {
   if (!BeginLeaving()) return;
   if (PopUpsTweening* reg = PopUpsTweening::instance.Get())
     SlideTo(reg->LevelCompletePanel, {1260, 0});
-  StartCoroutine(LoadingWait(world().activeSceneName(), kLeaveWait));
+  Leave(world().activeSceneName());
 }
 
 void gameManager::Retry() {
   if (!BeginLeaving()) return;
-  RestoreProgress();
-  StartCoroutine(LoadingWait(world().activeSceneName(), kLeaveWait));
+  // Once per visit: a retry that comes back from a failed load must not step back again.
+  if (!progressRestored_) RestoreProgress();
+  progressRestored_ = true;
+  Leave(world().activeSceneName());
 }
 
 void gameManager::Menu() {
   if (!BeginLeaving()) return;
-  StartCoroutine(LoadingWait(scenes::MainMenu, kLeaveWait));
+  Leave(scenes::MainMenu);
   if (PopUpsTweening* reg = PopUpsTweening::instance.Get()) {
     SlideTo(reg->LevelCompletePanel, {1260, 0});
     SlideTo(reg->LevelFailPanel, {-1260, 0});
@@ -61,19 +105,19 @@ void gameManager::Menu() {
 void gameManager::GoToCatchObjectsMinigame() {
   if (!BeginLeaving()) return;
   CatchItemsManager::isLandedFromGP = true;
-  StartCoroutine(LoadingWait(scenes::ObjectsCatching, kLeaveWait));
+  Leave(scenes::ObjectsCatching);
 }
 
 void gameManager::GoToCollectItemsMinigame() {
   if (!BeginLeaving()) return;
   FindObjectsManager::isLandedFromGP = true;
-  StartCoroutine(LoadingWait(scenes::CollectItems, kLeaveWait));
+  Leave(scenes::CollectItems);
 }
 
 void gameManager::GoToPuzzleMinigame() {
   if (!BeginLeaving()) return;
   PuzzleManager::isLandedFromGP = true;
-  StartCoroutine(LoadingWait(scenes::Puzzle, kLeaveWait));
+  Leave(scenes::Puzzle);
 }
 
 void gameManager::LoadingScreen(std::string SceneName, float TimeToLoad) {

@@ -17,6 +17,9 @@ namespace sb {
 
 namespace {
 
+// The scale a completion star pops in to and every punch comes back to.
+constexpr Vec3 kStarRest{1, 1, 1};
+
 void Show(const Handle<GameObject>& o, bool on) {
   if (GameObject* g = o.Get()) g->SetActive(on);
 }
@@ -46,6 +49,7 @@ void gameManager::OnLevelComplete() {
 Sequence gameManager::MissionCompleted() {
   Show(hud, false);
   onControlsHud(false);
+  HideLevelCanvases();
   if (TimeCount::instance) {
     TimeCount::instance->LevelCompleteBool = true;
     TimeCount::instance->timerIsRunning = false;
@@ -77,6 +81,15 @@ Sequence gameManager::MissionCompleted() {
   isLevelCompButRetry = true;
   co_await WaitSeconds{0.4f};
   if (world().services.ads) world().services.ads->ShowInterstitial();
+}
+
+void gameManager::HideLevelCanvases() {
+  // The level's own buttons and rows (the tick, the stickers) would show through around the
+  // completion dialog and below its tint; the level is over, so they go.
+  if (LevelNumber < 0 || LevelNumber >= static_cast<int>(AllLevelsData.size())) return;
+  if (GameObject* level = AllLevelsData[static_cast<size_t>(LevelNumber)].Levels.Get())
+    for (Canvas* c : level->GetComponentsInChildren<Canvas>(true))
+      if (&c->gameObject() != level) c->gameObject().SetActive(false);
 }
 
 void gameManager::ShowCompletionDialog() {
@@ -262,15 +275,21 @@ Sequence gameManager::GameCompleteStarsTweening() {
 Sequence gameManager::StarsOf(std::vector<Handle<GameObject>> stars) {
   co_await WaitSeconds{0.6f};
   for (auto& h : stars) {
-    if (GameObject* star = h.Get()) DOScale(*star, Vec3{1, 1, 1}, 0.3f).SetEase(Ease::OutBounce);
+    if (GameObject* star = h.Get()) DOScale(*star, kStarRest, 0.3f).SetEase(Ease::OutBounce);
     if (StarSound) StarSound->Play();
     co_await WaitSeconds{0.25f};
   }
 }
 
 void gameManager::StarPunch() {
+  // A punch returns to the scale it starts from, so it must start from the star's rest: taken
+  // mid pop-in or mid punch it would leave the star gone or swollen over the trophy.
   for (auto& h : LevelCompleteStars)
-    if (GameObject* star = h.Get()) DOPunchScale(*star, {1, 1, 1}, 0.5f, 1, 1);
+    if (GameObject* star = h.Get()) {
+      DOKill(*star);
+      star->SetLocalScale(kStarRest);
+      DOPunchScale(*star, {1, 1, 1}, 0.5f, 1, 1);
+    }
 }
 
 }  // namespace sb

@@ -62,6 +62,12 @@ bool CatchItemsManager::BeginLeaving() {
   // second transition (two loads, two sets of advertisements).
   if (leaving_) return false;
   leaving_ = true;
+  auto shown = [](const Handle<GameObject>& h) {
+    const GameObject* o = h.Get();
+    return o && o->activeSelf();
+  };
+  stay_ = {isGamePaused, world().time.timeScale, shown(MagicCap), shown(Spawner),
+           shown(MissItemDetector)};
   isGamePaused = false;
   world().time.timeScale = 1;
   return true;
@@ -75,25 +81,44 @@ void CatchItemsManager::StopPlay() {
 }
 
 void CatchItemsManager::Menu() {
-  if (leaving_) return;
+  if (!BeginLeaving()) return;
   StopPlay();
-  BeginLeaving();
-  StartCoroutine(LoadingWait(scenes::MainMenu, minigame::kLeaveWait));
+  Leave(scenes::MainMenu);
   minigame::PlayButtonSound();
 }
 
 void CatchItemsManager::Next() {
   if (!BeginLeaving()) return;
-  StartCoroutine(LoadingWait(scenes::Gameplay, minigame::kLeaveWait));
+  Leave(scenes::Gameplay);
   minigame::PlayButtonSound();
 }
 
 void CatchItemsManager::Retry() {
-  if (leaving_) return;
+  if (!BeginLeaving()) return;
   StopPlay();
-  BeginLeaving();
-  StartCoroutine(LoadingWait(world().activeSceneName(), minigame::kLeaveWait));
+  Leave(world().activeSceneName());
   minigame::PlayButtonSound();
+}
+
+void CatchItemsManager::Leave(std::string scene) {
+  StartCoroutine(LoadingWait(std::move(scene), minigame::kLeaveWait));
+  StartCoroutine(ComeBackIfStillHere(kLoadingFirstWait + minigame::kLeaveWait));
+}
+
+Sequence CatchItemsManager::ComeBackIfStillHere(float after) {
+  // A successful load ends this scene (and this sequence) at the end of the frame of the load;
+  // still here two frames later, the scene could not be loaded: the child gets back the dialog
+  // they pressed on, and the game as it was behind it.
+  co_await WaitSeconds{after};
+  co_await NextFrame{};
+  co_await NextFrame{};
+  SetShown(Loading, false);
+  SetShown(MagicCap, stay_.cap);
+  SetShown(Spawner, stay_.spawner);
+  SetShown(MissItemDetector, stay_.detector);
+  isGamePaused = stay_.paused;
+  world().time.timeScale = stay_.timeScale;
+  leaving_ = false;
 }
 
 void CatchItemsManager::LoadingScreen(std::string SceneName, float TimeToLoad) {

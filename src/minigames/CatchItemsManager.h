@@ -59,7 +59,14 @@ class CatchItemsManager : public Component {
  private:
   bool BeginLeaving();
   void StopPlay();
+  void Leave(std::string scene);
+  Sequence ComeBackIfStillHere(float after);
   bool leaving_ = false;
+  struct StayState {  // what leaving changes, to undo it when the load fails
+    bool paused = false;
+    float timeScale = 1;
+    bool cap = false, spawner = false, detector = false;
+  } stay_;
 };
 
 }  // namespace sb

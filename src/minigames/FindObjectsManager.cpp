@@ -111,6 +111,7 @@ bool M::BeginLeaving() {
   // second transition (two loads, two sets of advertisements).
   if (leaving_) return false;
   leaving_ = true;
+  stay_ = {isGamePaused, world().time.timeScale};
   isGamePaused = false;
   world().time.timeScale = 1;
   return true;
@@ -118,20 +119,38 @@ bool M::BeginLeaving() {
 
 void M::Menu() {
   if (!BeginLeaving()) return;
-  StartCoroutine(LoadingWait(scenes::MainMenu, minigame::kLeaveWait));
+  Leave(scenes::MainMenu);
   minigame::PlayButtonSound();
 }
 
 void M::Next() {
   if (!BeginLeaving()) return;
-  StartCoroutine(LoadingWait(scenes::Gameplay, minigame::kLeaveWait));
+  Leave(scenes::Gameplay);
   minigame::PlayButtonSound();
 }
 
 void M::Retry() {
   if (!BeginLeaving()) return;
-  StartCoroutine(LoadingWait(world().activeSceneName(), minigame::kLeaveWait));
+  Leave(world().activeSceneName());
   minigame::PlayButtonSound();
+}
+
+void M::Leave(std::string scene) {
+  StartCoroutine(LoadingWait(std::move(scene), minigame::kLeaveWait));
+  StartCoroutine(ComeBackIfStillHere(kLoadingFirstWait + minigame::kLeaveWait));
+}
+
+Sequence M::ComeBackIfStillHere(float after) {
+  // A successful load ends this scene (and this sequence) at the end of the frame of the load;
+  // still here two frames later, the scene could not be loaded: the child gets back the dialog
+  // they pressed on.
+  co_await WaitSeconds{after};
+  co_await NextFrame{};
+  co_await NextFrame{};
+  minigame::SetShown(Loading, false);
+  isGamePaused = stay_.paused;
+  world().time.timeScale = stay_.timeScale;
+  leaving_ = false;
 }
 
 void M::LoadingScreen(std::string SceneName, float TimeToLoad) {

@@ -90,6 +90,12 @@ class FindObjectsManager : public Component {
  private:
   void Collect(int kind);
   bool BeginLeaving();
+  void Leave(std::string scene);
+  Sequence ComeBackIfStillHere(float after);
+  struct StayState {  // what leaving changes, to undo it when the load fails
+    bool paused = false;
+    float timeScale = 1;
+  } stay_;
 
   bool ChipsDone = false, PringlesDone = false, LemonBottlesDone = false, CakeBoxesDone = false,
        EnergyDrinksDone = false, PepsiCansDone = false;

@@ -95,6 +95,7 @@ bool PuzzleManager::BeginLeaving() {
   // second transition.
   if (leaving_) return false;
   leaving_ = true;
+  stay_ = {isGamePaused, world().time.timeScale};
   isGamePaused = false;
   world().time.timeScale = 1;
   return true;
@@ -102,21 +103,39 @@ bool PuzzleManager::BeginLeaving() {
 
 void PuzzleManager::Menu() {
   if (!BeginLeaving()) return;
-  StartCoroutine(LoadingWait(scenes::MainMenu, kLeaveWait));
+  Leave(scenes::MainMenu);
   PlayButtonSound();
 }
 
 // The gameplay scene, from either entry route: it continues with the stored level.
 void PuzzleManager::Next() {
   if (!BeginLeaving()) return;
-  StartCoroutine(LoadingWait(scenes::Gameplay, kLeaveWait));
+  Leave(scenes::Gameplay);
   PlayButtonSound();
 }
 
 void PuzzleManager::Retry() {
   if (!BeginLeaving()) return;
-  StartCoroutine(LoadingWait(world().activeSceneName(), kLeaveWait));
+  Leave(world().activeSceneName());
   PlayButtonSound();
+}
+
+void PuzzleManager::Leave(std::string scene) {
+  StartCoroutine(LoadingWait(std::move(scene), kLeaveWait));
+  StartCoroutine(ComeBackIfStillHere(kLoadingFirstWait + kLeaveWait));
+}
+
+Sequence PuzzleManager::ComeBackIfStillHere(float after) {
+  // A successful load ends this scene (and this sequence) at the end of the frame of the load;
+  // still here two frames later, the scene could not be loaded: the child gets back the dialog
+  // they pressed on.
+  co_await WaitSeconds{after};
+  co_await NextFrame{};
+  co_await NextFrame{};
+  SetShown(Loading, false);
+  isGamePaused = stay_.paused;
+  world().time.timeScale = stay_.timeScale;
+  leaving_ = false;
 }
 
 void PuzzleManager::LoadingScreen(std::string SceneName, float TimeToLoad) {

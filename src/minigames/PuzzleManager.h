@@ -56,8 +56,14 @@ class PuzzleManager : public Component {
  private:
   void Solve();
   bool BeginLeaving();
+  void Leave(std::string scene);
+  Sequence ComeBackIfStillHere(float after);
   bool solved_ = false;
   bool leaving_ = false;
+  struct StayState {  // what leaving changes, to undo it when the load fails
+    bool paused = false;
+    float timeScale = 1;
+  } stay_;
 };
 
 }  // namespace sb

@@ -11,32 +11,58 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/scene/World.h"
 
-#if defined(__SSE2__)
+#if defined(__x86_64__)
 #include <emmintrin.h>
+#define SB_X86_SCAN 1
 #endif
 
 namespace sb {
+
+namespace {
+
+#if defined(SB_X86_SCAN)
+// A match is 0xff, so an accumulator's bytes count down from zero: negate them, keep the alpha
+// lanes and sum them into 64-bit lanes.
+inline __m128i CountLanes128(__m128i acc, __m128i alphaLanes) {
+  const __m128i zero = _mm_setzero_si128();
+  return _mm_sad_epu8(_mm_and_si128(_mm_sub_epi8(zero, acc), alphaLanes), zero);
+}
+
+// Zero alphas among the whole pixels of [p, p + n): each vector compares with zero and the matches
+// add up bytewise for up to 255 steps before the alpha lanes fold into the total. Four vectors a
+// step keep the adds independent, so the scan runs near the memory's speed.
+int64_t ZeroAlphasSse2(const uint8_t* p, size_t n, size_t& i) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i alphaLanes = _mm_set1_epi32(int(0xff000000u));
+  int64_t zeros = 0;
+  while (i + 64 <= n) {
+    __m128i a0 = zero, a1 = zero, a2 = zero, a3 = zero;
+    const size_t steps = std::min<size_t>(255, (n - i) / 64);
+    for (size_t s = 0; s < steps; ++s, i += 64) {
+      const auto* v = reinterpret_cast<const __m128i*>(p + i);
+      a0 = _mm_add_epi8(a0, _mm_cmpeq_epi8(_mm_loadu_si128(v), zero));
+      a1 = _mm_add_epi8(a1, _mm_cmpeq_epi8(_mm_loadu_si128(v + 1), zero));
+      a2 = _mm_add_epi8(a2, _mm_cmpeq_epi8(_mm_loadu_si128(v + 2), zero));
+      a3 = _mm_add_epi8(a3, _mm_cmpeq_epi8(_mm_loadu_si128(v + 3), zero));
+    }
+    const __m128i sums =
+        _mm_add_epi64(_mm_add_epi64(CountLanes128(a0, alphaLanes), CountLanes128(a1, alphaLanes)),
+                      _mm_add_epi64(CountLanes128(a2, alphaLanes), CountLanes128(a3, alphaLanes)));
+    zeros += _mm_cvtsi128_si64(sums) + _mm_cvtsi128_si64(_mm_srli_si128(sums, 8));
+  }
+  return zeros;
+}
+#endif
+
+}  // namespace
 
 int64_t PelmarMasking::CountTransparentByScan() const {
   const uint8_t* p = pixels.data();
   const size_t n = pixels.size() & ~size_t(3);
   int64_t zeros = 0;
   size_t i = 0;
-#if defined(__SSE2__)
-  // Sixteen bytes (four pixels) a step: compare with zero, keep the alpha lanes, and add the
-  // 0/1 results bytewise for up to 255 steps before folding them into the total.
-  const __m128i zero = _mm_setzero_si128();
-  const __m128i alphaOnes = _mm_set1_epi32(int(0x01000000));
-  while (i + 16 <= n) {
-    __m128i acc = zero;
-    size_t steps = std::min<size_t>(255, (n - i) / 16);
-    for (size_t s = 0; s < steps; ++s, i += 16) {
-      __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-      acc = _mm_add_epi8(acc, _mm_and_si128(_mm_cmpeq_epi8(v, zero), alphaOnes));
-    }
-    __m128i sums = _mm_sad_epu8(acc, zero);
-    zeros += _mm_cvtsi128_si32(sums) + _mm_cvtsi128_si32(_mm_srli_si128(sums, 8));
-  }
+#if defined(SB_X86_SCAN)
+  zeros += ZeroAlphasSse2(p, n, i);
 #endif
   for (; i + 3 < n; i += 4) zeros += p[i + 3] == 0;
   return zeros;

@@ -57,7 +57,7 @@ void MainMenuController::Start() {
 }
 
 void MainMenuController::Update() {
-  if (!world().input.backPressed() || isback || Isprivacy) return;
+  if (!world().input.backPressed() || isback || Isprivacy || OwnDialogUp()) return;
   // The back key that closes the grown-ups' gate must not also open the exit dialog behind it.
   if (world().FindObjectOfType<ParentalGatePanel>()) return;
   ShowDialog(kExitDialog);
@@ -219,9 +219,11 @@ void MainMenuController::PolicyDecline() {
 void MainMenuController::OnRateUsClicked() {
   buttonClick();
   ShowDialog(kRateUsDialog);
+  rateUsUp_ = true;
 }
 
 void MainMenuController::RateUs() {
+  rateUsUp_ = false;
   buttonClick();
   OnMainMenu(true);
   if (IApp* app = world().services.app) app->OpenURL(CurrentAppConfig().StoreUrl(app->PackageId()));
@@ -229,6 +231,7 @@ void MainMenuController::RateUs() {
 }
 
 void MainMenuController::RateUs_No() {
+  rateUsUp_ = false;
   OnMainMenu(true);
   Isprivacy = false;
   buttonClick();
@@ -251,8 +254,17 @@ void MainMenuController::Settongs_ok() {
   StartCoroutine(CloseDialog(kSettingsDialog));
 }
 
+bool MainMenuController::OwnDialogUp() const {
+  // The settings and rate-us dialogs close only by their own buttons: an exit dialog on top
+  // would leave one of them without its dark panel over a live menu once either closes.
+  if (rateUsUp_) return true;
+  SoundsManager* sm = SoundsManager::instance.Get();
+  GameObject* settings = sm ? sm->Settings.Get() : nullptr;
+  return settings && settings->activeInHierarchy();
+}
+
 void MainMenuController::OnExit() {
-  if (!isback && !Isprivacy) {
+  if (!isback && !Isprivacy && !OwnDialogUp()) {
     ShowDialog(kExitDialog);
     OnMainMenu(false);
     isback = true;

@@ -77,7 +77,9 @@ class MainMenuController : public Component {
   void Leave(std::string scene, float timeToLoad);
   Sequence ComeBackIfStillHere(float after);
   void PlayPop();
+  bool OwnDialogUp() const;
 
+  bool rateUsUp_ = false;
   // How often each dialog was shown: a close still waiting when its dialog opens again leaves
   // it up, instead of hiding it behind a child who pressed quickly.
   int shown_[kDialogCount] = {};

@@ -38,6 +38,9 @@ class levelManager : public Component {
   void LoadingScreen(std::string SceneName, float TimeToLoad);
   Sequence LoadingWait(std::string SceneName, float TimeToLoad);
   void SetLoadingText();
+
+ private:
+  Sequence ComeBackIfStillHere(float after);
 };
 
 }  // namespace sb

@@ -1,4 +1,5 @@
 #include "GameplayFixture.h"
+#include "platform/scene/SceneCatalogue.h"
 
 namespace sb::test {
 namespace {
@@ -102,6 +103,62 @@ TEST_F(Leaving, MenuFromThePauseSlidesEveryPanelAway) {
   EXPECT_FLOAT_EQ(Anchored(kLoading).x, 1);
   EXPECT_FLOAT_EQ(Anchored(kLoading).y, 1);
   ExpectLoadAfterSevenSeconds("02MainMenu", 1.3f);
+}
+
+// A scene that cannot be loaded: the loading panel goes, the dialog pressed on comes back as it
+// was, and its buttons answer again.
+TEST_F(Leaving, AFailedLoadGivesBackTheDialogItCameFrom) {
+  struct Case {
+    int levelNumber;
+    const char* dialog;  // shown before the press, with its panel
+    const char* button;
+    const char* scene;  // the one whose file is missing
+    bool paused;        // the game stays paused behind the dialog
+  };
+  const Case cases[] = {
+      {2, "PopUpCanvas/Dialogs/CompleteCatchDialog",
+       "PopUpCanvas/Dialogs/CompleteCatchDialog/Panel/Buttons/PlayMiniGame", "07ObjectsCatching",
+       false},
+      {5, "PopUpCanvas/Dialogs/PauseDialog", "PopUpCanvas/Dialogs/PauseDialog/Panel/Buttons/Menu",
+       "02MainMenu", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scene);
+    OpenAt(c.levelNumber);
+    if (c.paused)
+      Back();
+    else
+      Complete();
+    const std::string panel = std::string(c.dialog) + "/Panel";
+    ASSERT_TRUE(Shown(c.dialog));
+    const Vec2 at = Anchored(panel.c_str());
+    const GameStatus status = gm().gameStatus;
+    std::vector<SceneEntry> kept = g.w().catalogue().scenes();
+    g.w().catalogue().Clear();
+    for (SceneEntry e : kept) {
+      if (e.name == c.scene) e.file = "scenes/Missing.json";
+      g.w().catalogue().Add(e);
+    }
+
+    Press(c.button);
+    g.Seconds(7.2f);
+    EXPECT_EQ(g.w().activeSceneName(), "04Gameplay");
+    EXPECT_FALSE(Shown(kLoading));
+    EXPECT_TRUE(Shown(c.dialog));
+    EXPECT_FLOAT_EQ(Anchored(panel.c_str()).x, at.x);
+    EXPECT_FLOAT_EQ(Anchored(panel.c_str()).y, at.y);
+    EXPECT_EQ(gm().gameStatus, status);
+    EXPECT_EQ(gameManager::gamePaused, c.paused);
+    EXPECT_EQ(g.w().time.timeScale, c.paused ? 0 : 1);
+
+    // The guard is released: the same button tries again.
+    Press(c.button);
+    EXPECT_TRUE(Shown(kLoading));
+    g.w().catalogue().Clear();
+    for (const SceneEntry& e : kept) g.w().catalogue().Add(e);
+    g.Seconds(7);
+    EXPECT_EQ(g.w().activeSceneName(), c.scene);
+  }
 }
 
 struct MiniGameCase {

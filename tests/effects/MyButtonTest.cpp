@@ -52,6 +52,7 @@ TEST_F(MyButtonTest, SendsItsMessageWithOrWithoutTheNumber) {
   gameManager::instance = &gm;
   gm.gameStatus = GameStatus::GamePlaying;
   ls->trayNo = 5;
+  ls->MachineOpen();
   my->methodName = "TraysButtonPress";
   my->parameterInt = 0;
   Press();

@@ -166,6 +166,29 @@ TEST_F(CanvasCoverage, TheKeptCountEqualsAFullScanAfterAnyMixOfStrokes) {
   }
 }
 
+// The scan is the oracle, so it is checked against the plain definition: zero colour bytes never
+// count, every alpha does, on canvases long enough to fill the vector counters many times over and
+// with tails that no whole vector covers.
+TEST_F(CanvasCoverage, TheFullScanCountsExactlyTheZeroAlphas) {
+  struct Case {
+    int w, h, everyNth;  // every n-th pixel transparent; 1: all of them
+  } cases[] = {{1, 1, 1}, {33, 1, 2}, {200, 200, 1}, {200, 200, 3}, {1080, 41, 7}, {257, 129, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.w << "x" << c.h << " every " << c.everyNth);
+    PelmarMasking& m = Make(Picture(c.w, c.h, 255));
+    int64_t expected = 0;
+    for (size_t px = 0; px < m.pixels.size() / 4; ++px) {
+      m.pixels[px * 4] = m.pixels[px * 4 + 1] = m.pixels[px * 4 + 2] = 0;
+      const bool clear = px % size_t(c.everyNth) == 0;
+      m.pixels[px * 4 + 3] = clear ? 0 : uint8_t(1 + px % 255);
+      expected += clear;
+    }
+    EXPECT_EQ(m.CountTransparentByScan(), expected);
+    w().Destroy(obj);
+    Frames(1);
+  }
+}
+
 TEST_F(CanvasCoverage, AreaPaintedEventReportsEachMeasurement) {
   PelmarMasking& m = Make(Picture(10, 10), [](PelmarMasking& p) { p.brushSize = 1; });
   std::vector<int> filled;

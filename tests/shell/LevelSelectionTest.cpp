@@ -102,6 +102,29 @@ TEST_F(LevelSelection, ChoosingALevelStoresItAndOpensTheGameplaySceneFiveSeconds
   EXPECT_EQ(gameManager::instance->LevelNumber, 3);
 }
 
+// The gameplay scene's file is gone: the loading panel leaves and the tiles answer again.
+TEST_F(LevelSelection, AFailedLoadGivesTheTilesBack) {
+  g.svc.settings.SetInt("FirstPlay", 1);
+  g.svc.settings.SetInt("levels_0_1", 1);
+  Open();
+  std::vector<SceneEntry> kept = g.w().catalogue().scenes();
+  g.w().catalogue().Clear();
+  for (SceneEntry& e : kept) {
+    if (EqualsNoCase(e.name, "04GamePlay")) e.file = "scenes/NoSuchScene.json";
+    g.w().catalogue().Add(e);
+  }
+  ASSERT_TRUE(g.TapObject(Path(1)));
+  ASSERT_TRUE(g.Find("Canvas/Loading")->activeInHierarchy());
+  g.Seconds(5.5f);
+  EXPECT_EQ(g.w().activeSceneName(), "03LevelSelection");
+  EXPECT_FALSE(g.Find("Canvas/Loading")->activeInHierarchy());
+
+  // A second choice is taken and tries again.
+  ASSERT_TRUE(g.TapObject(Path(0)));
+  EXPECT_EQ(g.svc.settings.GetInt("Level_Number"), 1);
+  EXPECT_TRUE(g.Find("Canvas/Loading")->activeInHierarchy());
+}
+
 TEST_F(LevelSelection, ALockedLevelCannotBeChosen) {
   Open();
   ASSERT_TRUE(g.TapObject(Path(5)));

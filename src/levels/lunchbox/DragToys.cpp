@@ -33,6 +33,7 @@ void DragToys::Start() {
 }
 
 void DragToys::OnMouseDown() {
+  if (GamePaused()) return;
   if (GameObject* target = myMainObj.Get()) target->SetActive(true);
   stop = true;
   if (!isTutorialDrag) return;
@@ -50,12 +51,19 @@ void DragToys::OnMouseDown() {
 }
 
 void DragToys::OnMouseDrag() {
-  if (!(stop && isTutorialDrag)) return;
+  // Under the pause dialog the finger moves over the dialog, not the level.
+  if (GamePaused() || !(stop && isTutorialDrag)) return;
   gameObject().SetPosition(PointerWorldPoint(world(), screenPoint.z) + offset);
   ActionMoveEvent.Invoke();
 }
 
 void DragToys::OnMouseUp() {
+  // A toy let go under the pause dialog is not placed there: it stays where it was held and
+  // goes home once the game resumes.
+  if (GamePaused()) {
+    homeAfterPause_ = true;
+    return;
+  }
   GameObject* target = myMainObj.Get();
   if (target) target->SetActive(false);
   auto* col = GetComponent<Collider2D>();
@@ -78,16 +86,26 @@ void DragToys::OnMouseUp() {
         .OnComplete(this, [this] { gameObject().SetParent(nullptr, true); });
   }
   ActionUpEvent.Invoke();
-  if (col && col->enabled()) {
-    col->SetEnabled(false);
-    DOMove(gameObject(), Location, 20.0f)
-        .SetSpeedBased()
-        .SetEase(Ease::Linear)
-        .OnComplete(this, [this] {
-          if (auto* c = GetComponent<Collider2D>()) c->SetEnabled(true);
-          SortChanged();
-        });
-  }
+  if (col && col->enabled()) GlideHome();
+}
+
+void DragToys::Update() {
+  if (!homeAfterPause_ || GamePaused()) return;
+  homeAfterPause_ = false;
+  if (GameObject* target = myMainObj.Get()) target->SetActive(false);
+  auto* col = GetComponent<Collider2D>();
+  if (col && col->enabled()) GlideHome();
+}
+
+void DragToys::GlideHome() {
+  if (auto* col = GetComponent<Collider2D>()) col->SetEnabled(false);
+  DOMove(gameObject(), Location, 20.0f)
+      .SetSpeedBased()
+      .SetEase(Ease::Linear)
+      .OnComplete(this, [this] {
+        if (auto* c = GetComponent<Collider2D>()) c->SetEnabled(true);
+        SortChanged();
+      });
 }
 
 void DragToys::SortChanged() {

@@ -27,6 +27,7 @@ class DragToys : public Component {
   void OnMouseDown() override;
   void OnMouseDrag() override;
   void OnMouseUp() override;
+  void Update() override;
 
   // Puts the toy's and its children's sorting orders back to their first values.
   void SortChanged();
@@ -38,6 +39,9 @@ class DragToys : public Component {
   bool positionSet = false;
   std::vector<int> childSortingInd;
   int mySortingOrdder = 0;
+  bool homeAfterPause_ = false;
+
+  void GlideHome();
 };
 
 }  // namespace sb

@@ -15,6 +15,7 @@ class Keypad : public Component {
 
   Handle<Text> inputText;
   std::string actualPassword;
+  Handle<GameObject> Hint;  // points at the keys once a code task hands over
 
   static constexpr size_t kMaxDigits = 4;
   static constexpr float kVerdictSeconds = 0.5f;

@@ -1,11 +1,13 @@
 #include "levels/machine/LevelSwipe.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "core/GameStatus.h"
 #include "core/Haptics.h"
 #include "core/gameManager.h"
+#include "levels/lunchbox/HintGlide.h"
 #include "levels/machine/IndiactionManager.h"
 #include "levels/machine/MachineShared.h"
 #include "levels/machine/TraysController.h"
@@ -68,6 +70,7 @@ void LevelSwipe::KeypadClicked() {
 }
 
 void LevelSwipe::MachineOpen() {
+  doorOpen_ = true;
   if (GameObject* d = Door.Get()) DOLocalMove(*d, kDoorOpen, 1).SetEase(Ease::Linear);
   SetShown(MachineKeypad, false);
   SetShown(Items, true);
@@ -76,15 +79,18 @@ void LevelSwipe::MachineOpen() {
 }
 
 void LevelSwipe::TraysButtonPress(int TrayNumber) {
-  if (!Playing()) return;
+  // Before the code opens the door a press would mark the tray and move the hints over a
+  // locked machine, leaving the opened one with no tray hint.
+  if (!Playing() || !doorOpen_) return;
   gameManager& gm = *gameManager::instance.Get();
   Play(TrayClickSound);
   PlayEmphasisPulse(world());
+  trayNo = TrayNumber;
   if (gm.ShowIndication) {
     SetShown(gm.TrayHandIndication, false);
+    PointSwipeHand(gm.SwipeHandIndication);
     SetShown(gm.SwipeHandIndication, true);
   }
-  trayNo = TrayNumber;
 
   auto hideAllGoods = [this] {
     for (auto& rec : lunch)
@@ -110,6 +116,7 @@ void LevelSwipe::TraysButtonPress(int TrayNumber) {
     }
     if (DemoIndication) {
       SetShown(gm.TrayHandIndication, false);
+      PointSwipeHand(gm.SwipeHandIndication);
       SetShown(gm.SwipeHandIndication, true);
       DemoIndication = false;
     }
@@ -120,15 +127,57 @@ void LevelSwipe::TraysButtonPress(int TrayNumber) {
   }
 }
 
+void LevelSwipe::PointSwipeHand(const Handle<GameObject>& handle) {
+  // The hand is drawn on the HUD canvas; the goods are in the world. It is put beside the first
+  // good of the tray, pointing along the row, and glides along it when it can.
+  GameObject* hand = handle.Get();
+  ::sb::Trays* rec = At(lunch, trayNo);
+  if (!hand || !rec) return;
+  std::vector<Vec3> row;
+  for (auto& h : rec->ItemsInsideTray)
+    if (GameObject* g = h.Get()) row.push_back(g->position());
+  if (row.empty()) return;
+  const Camera& cam = world().camera;
+  auto onCanvas = [&](Vec3 p) {
+    Vec3 s = cam.WorldToScreenPoint(p);
+    Vec3 parent = hand->parent() ? hand->parent()->position() : Vec3{};
+    return Vec3{s.x - Camera::kDesignWidth * 0.5f - parent.x,
+                s.y - Camera::kDesignHeight * 0.5f - parent.y, 0};
+  };
+  const Vec3 beside{-kSwipeHandReach, -kSwipeHandDrop, 0};
+  Vec3 first = onCanvas(row.front()) + beside, last = onCanvas(row.back()) + beside;
+  hand->SetLocalPosition(first);
+  if (auto* glide = hand->GetComponent<HintGlide>()) {
+    glide->from = first;
+    glide->to = last;
+  }
+}
+
 void LevelSwipe::Update() {
   World& w = world();
-  Vec3 p = w.camera.ScreenToWorldPoint(w.input.mousePosition());
-  if (!w.input.GetMouseButton(0) || !Playing()) return;
-  Collider2D* hit = w.physics.OverlapPoint(p.xy());
-  if (!hit || !hit->gameObject().CompareTag("BoxItem")) return;
+  Vec2 p = w.camera.ScreenToWorldPoint(w.input.mousePosition()).xy();
+  if (!w.input.GetMouseButton(0) || !Playing()) {
+    swiping_ = false;
+    return;
+  }
+  // A flick crosses more than a good's width between two frames: every point of the path
+  // since the last frame is tried, in the order the finger passed, so no good is skipped.
+  Vec2 from = swiping_ ? lastSwipe_ : p;
+  swiping_ = true;
+  lastSwipe_ = p;
+  Vec2 d = p - from;
+  float length = std::sqrt(d.x * d.x + d.y * d.y);
+  int steps = std::min(kMaxSwipeSteps, static_cast<int>(std::ceil(length / kSwipeSpacing)));
+  for (int i = 1; i <= steps; ++i) TryFillAt(from + d * (static_cast<float>(i) / steps));
+  if (steps == 0) TryFillAt(p);
+}
+
+void LevelSwipe::TryFillAt(Vec2 p) {
   if (taskCount >= requiredTask) return;
+  Collider2D* hit = world().physics.OverlapPoint(p);
+  if (!hit || !hit->gameObject().CompareTag("BoxItem")) return;
   auto* sprite = hit->gameObject().GetComponent<SpriteRenderer>();
-  if (!sprite || !sprite->bounds().Contains(p.xy())) return;
+  if (!sprite || !sprite->bounds().Contains(p)) return;
   FillGood(hit->gameObject());
 }
 

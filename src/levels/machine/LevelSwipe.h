@@ -78,6 +78,8 @@ class LevelSwipe : public Component {
 
  private:
   void FillGood(GameObject& good);
+  void TryFillAt(Vec2 p);
+  void PointSwipeHand(const Handle<GameObject>& hand);
   Sequence IndicationSequence();
   Sequence FilledSequence();
   Sequence CompletionSequence();
@@ -85,6 +87,15 @@ class LevelSwipe : public Component {
   int paticelIndex = 0;
   bool isAllPartsActive = false;
   int itemscounter = 0;
+  bool doorOpen_ = false;
+  // The finger's last point while it is down, in world units.
+  bool swiping_ = false;
+  Vec2 lastSwipe_;
+  static constexpr float kSwipeSpacing = 0.1f;  // well under the narrowest good
+  static constexpr int kMaxSwipeSteps = 400;
+  // Where the swipe hand's middle sits from a good, in canvas pixels: left of it, a little
+  // low, so the fingertip touches the good.
+  static constexpr float kSwipeHandReach = 130, kSwipeHandDrop = 20;
 };
 
 }  // namespace sb

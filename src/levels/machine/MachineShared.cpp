@@ -2,6 +2,7 @@
 
 #include "core/SoundsManager.h"
 #include "core/gameManager.h"
+#include "levels/machine/Keypad.h"
 #include "levels/machine/LevelSwipe.h"
 #include "platform/anim/Tween.h"
 #include "platform/render/Sprite.h"
@@ -24,8 +25,11 @@ void SetHudShown(bool on) {
 
 void ShowMachineKeypad() {
   if (LevelSwipe* ls = LevelSwipe::instance.Get()) {
+    // The keypad has its own hint; the one at the padlock has done its job.
     SetShown(ls->MachineKeypad, true);
-    SetShown(ls->KeypadIndication, true);
+    SetShown(ls->KeypadIndication, false);
+    if (GameObject* k = ls->MachineKeypad.Get())
+      if (Keypad* pad = k->GetComponent<Keypad>()) SetShown(pad->Hint, true);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "levels/machine/RegisterMachineTypes.h"
 
+#include "levels/machine/ComeToFinger.h"
 #include "levels/machine/IndiactionManager.h"
 #include "levels/machine/Keypad.h"
 #include "levels/machine/LeftRightSwipe.h"
@@ -82,6 +83,7 @@ void RegisterMachineTypes() {
   Register<Keypad>("Keypad")
       .Field("inputText", &Keypad::inputText)
       .Field("actualPassword", &Keypad::actualPassword)
+      .Field("Hint", &Keypad::Hint)
       .Handler("OnButtonPress", &Keypad::OnButtonPress)
       .Handler("CheckPassword", &Keypad::CheckPassword)
       .Handler("Clear", &Keypad::Clear)
@@ -95,6 +97,8 @@ void RegisterMachineTypes() {
       .Handler("ClothOut", &MachineCleaning::ClothOut)
       .Handler("OK_Pressed", &MachineCleaning::OK_Pressed)
       .Handler("DelayForCodePopup", &MachineCleaning::DelayForCodePopup);
+
+  Register<ComeToFinger>("ComeToFinger").Field("Area", &ComeToFinger::Area);
 
   Register<MachineRepair>("MachineRepair")
       .Field("RedBrokenWire", &MachineRepair::RedBrokenWire)

@@ -8,6 +8,7 @@
 #include "platform/render/Effects.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Sprite.h"
+#include "platform/ui/BannerClearance.h"
 #include "platform/ui/UI.h"
 
 namespace sb {
@@ -73,6 +74,7 @@ void RegisterEngineTypes() {
   Register<JellyEffect>("JellyEffect")
       .Field("amplitude", &JellyEffect::amplitude)
       .Field("frequency", &JellyEffect::frequency);
+  Register<BannerClearance>("BannerClearance").Field("margin", &BannerClearance::margin);
   Register<Canvas>("Canvas").Field("sortingOrder", &Canvas::sortingOrder);
   Register<RectTransform>("RectTransform").Field("sizeDelta", &RectTransform::sizeDelta);
   Register<CanvasGroup>("CanvasGroup")

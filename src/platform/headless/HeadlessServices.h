@@ -85,14 +85,22 @@ class HeadlessAds : public IAds {
  public:
   explicit HeadlessAds(EventRecorder& r) : rec_(r) {}
   void Initialize() override { rec_.Add("ads.initialize", ""); }
-  void ShowBanner() override { rec_.Add("ads.banner", "show"); }
-  void HideBanner() override { rec_.Add("ads.banner", "hide"); }
+  void ShowBanner() override {
+    banner_ = true;
+    rec_.Add("ads.banner", "show");
+  }
+  void HideBanner() override {
+    banner_ = false;
+    rec_.Add("ads.banner", "hide");
+  }
+  float BannerHeight() const override { return banner_ ? kBannerStripHeight : 0.0f; }
   void ShowInterstitial() override { rec_.Add("ads.interstitial", ""); }
   void LoadAppOpen() override { rec_.Add("ads.appopen", "load"); }
   void ShowAppOpen() override { rec_.Add("ads.appopen", "show"); }
 
  private:
   EventRecorder& rec_;
+  bool banner_ = false;
 };
 
 class HeadlessApp : public IApp {

@@ -35,7 +35,7 @@ constexpr Arity kArity[] = {
     {"find", 1, 1, "find TYPE"},
     {"events", 0, 0, "events"},
     {"log", 0, 0, "log"},
-    {"expect", 2, 6, "expect setting|field|shown|scene|logged|position ..."},
+    {"expect", 2, 6, "expect setting|field|shown|scene|logged|position|scale|events ..."},
     {"screenshot", 1, 1, "screenshot FILE"},
 };
 
@@ -125,7 +125,17 @@ std::string CheckCommand(const ScriptCommand& c) {
       return first(
           {needFloat(2, "X"), needFloat(3, "Y"), v.size() > 4 ? needFloat(4, "TOLERANCE") : ""});
     }
-    return "unknown expectation \"" + kind + "\" (setting, field, shown, scene, logged, position)";
+    if (kind == "scale") {
+      if (auto e = count(4, 6, "scale PATH X Y [Z] [TOLERANCE]"); !e.empty()) return e;
+      return first({needFloat(2, "X"), needFloat(3, "Y"), v.size() > 4 ? needFloat(4, "Z") : "",
+                    v.size() > 5 ? needFloat(5, "TOLERANCE") : ""});
+    }
+    if (kind == "events") {
+      if (auto e = count(5, 5, "events KIND NAME OP N"); !e.empty()) return e;
+      return first({op(3), needInt(4, "N", 0)});
+    }
+    return "unknown expectation \"" + kind +
+           "\" (setting, field, shown, scene, logged, position, scale, events)";
   }
   return {};
 }

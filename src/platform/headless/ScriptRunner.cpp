@@ -42,6 +42,22 @@ json ValueFromWord(const std::string& w) {
   return v;
 }
 
+// `expect events` kinds: a recorded kind ("audio.oneshot"), its group ("ads", "haptics"), or
+// "sound" for anything played once or looped.
+bool KindMatches(const std::string& kind, const std::string& want) {
+  if (want == "sound") return kind == "audio.play" || kind == "audio.oneshot";
+  return kind == want || (kind.size() > want.size() && kind.compare(0, want.size(), want) == 0 &&
+                          kind[want.size()] == '.');
+}
+
+// Names: the clip, address or scene of the event, the path of the object that asked or that
+// object's own name; "*" for any.
+bool NameMatches(const ServiceEvent& e, const std::string& want) {
+  if (want == "*" || e.detail == want || e.source == want) return true;
+  size_t slash = e.source.rfind('/');
+  return slash != std::string::npos && e.source.compare(slash + 1, std::string::npos, want) == 0;
+}
+
 bool NearlyEqual(double a, double b) {
   return std::fabs(a - b) <= 1e-5 * std::max({1.0, std::fabs(a), std::fabs(b)});
 }
@@ -167,6 +183,9 @@ void ScriptRunner::Exec(const ScriptCommand& c) {
     GameObject& o = Object(a[0]);
     if (v == "click" && !o.GetComponent<RectTransform>())
       throw Stop{"\"" + o.Path() + "\" is not a UI element; use tap for scene objects"};
+    // A press where a hidden object would be lands on whatever is shown there instead, and the
+    // script would go on as if the child had pressed the object it names.
+    if (!o.activeInHierarchy()) throw Stop{"\"" + o.Path() + "\" is hidden; nothing to " + v};
     Vec2 p = game_.ScreenPointOf(o);
     w.input.PointerDown(p);
     Step(1);
@@ -328,6 +347,28 @@ void ScriptRunner::Expect(const ScriptCommand& c) {
     if (!o) return Fail(c, expected, nullptr, err);
     Vec3 p = o->position();
     if (std::fabs(p.x - x) > tol || std::fabs(p.y - y) > tol) Fail(c, expected, Vec(p));
+  } else if (kind == "scale") {
+    Vec3 want{*ParseScriptFloat(a[2]), *ParseScriptFloat(a[3]), 0};
+    bool withZ = a.size() > 4;
+    if (withZ) want.z = *ParseScriptFloat(a[4]);
+    float tol = a.size() > 5 ? std::fabs(*ParseScriptFloat(a[5])) : 0.01f;
+    std::string expected = "[" + a[2] + ", " + a[3] + (withZ ? ", " + a[4] : std::string()) +
+                           "] within " + std::to_string(tol);
+    GameObject* o = ResolveScriptPath(w, a[1], err);
+    if (!o) return Fail(c, expected, nullptr, err);
+    Vec3 s = o->localScale();
+    if (std::fabs(s.x - want.x) > tol || std::fabs(s.y - want.y) > tol ||
+        (withZ && std::fabs(s.z - want.z) > tol))
+      Fail(c, expected, Vec(s));
+  } else if (kind == "events") {
+    // Counts what happened since the last `events` command, the same window it would print.
+    auto& ev = game_.svc.recorder.events;
+    size_t from = eventCursor_ > ev.size() ? 0 : eventCursor_;
+    int n = 0;
+    for (size_t i = from; i < ev.size(); ++i)
+      if (KindMatches(ev[i].kind, a[1]) && NameMatches(ev[i], a[2])) ++n;
+    if (!*Compare(n, *ParseCompareOp(a[3]), *ParseScriptInt(a[4])))
+      Fail(c, a[1] + " " + a[2] + " " + a[3] + " " + a[4], n);
   }
 }
 

@@ -587,14 +587,24 @@ void World::DispatchUI() {
   }
 }
 
+namespace {
+void SendPointerEvent(GameObject* o, void (Component::*fn)()) {
+  if (!o) return;
+  for (size_t i = 0; i < o->components().size(); ++i) {
+    Component* c = o->components()[i].get();
+    if (c->isActiveAndEnabled()) (c->*fn)();
+  }
+}
+}  // namespace
+
+void World::HandPressTo(GameObject& target) {
+  if (!input.GetMouseButton() || pressOnUI_) return;
+  pressed_ = &target;
+  SendPointerEvent(&target, &Component::OnMouseDown);
+}
+
 void World::DispatchPointer() {
-  auto send = [](GameObject* o, void (Component::*fn)()) {
-    if (!o) return;
-    for (size_t i = 0; i < o->components().size(); ++i) {
-      Component* c = o->components()[i].get();
-      if (c->isActiveAndEnabled()) (c->*fn)();
-    }
-  };
+  auto send = SendPointerEvent;
   if (input.GetMouseButtonDown()) {
     pressed_.Reset();
     if (pressOnUI_) return;

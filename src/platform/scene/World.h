@@ -140,6 +140,9 @@ class World {
   void OnComponentAttached(Component& c);
   void RequestStart(Component& c) { startQueue_.push_back(Handle<Component>(&c)); }
   GameObject* PointerTarget() const { return pressed_.Get(); }
+  // Gives the current press to `target` as if it had landed there: it gets OnMouseDown now, then
+  // OnMouseDrag and OnMouseUp like any pressed object (a sponge that comes to the finger).
+  void HandPressTo(GameObject& target);
 
  private:
   friend class GameObject;

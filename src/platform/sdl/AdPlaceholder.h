@@ -29,13 +29,14 @@ class AdPlaceholder : public IAds {
   bool Press(float x, float y);
 
   bool bannerShown() const { return banner_; }
+  float BannerHeight() const override { return banner_ ? kBannerHeight : 0.0f; }
   bool cardShown() const { return card_; }
   float cardSecondsLeft() const { return left_; }
   const std::string& cardKind() const { return kind_; }
   int cardsShown() const { return cardsShown_; }
 
   // Layout in design pixels (1080x1920, bottom-left origin).
-  static constexpr float kBannerHeight = 150;
+  static constexpr float kBannerHeight = kBannerStripHeight;
 
  private:
   void OpenCard(const char* kind);

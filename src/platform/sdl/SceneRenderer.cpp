@@ -107,7 +107,12 @@ void SceneRenderer::Draw(const World& w, const View& v, const AdPlaceholder* ads
                    [](auto& a, auto& b) { return a.second < b.second; });
   for (auto& [o, order] : canvases) DrawCanvas(w, *o, 1.0f);
 
-  if (ads) DrawAds(*ads);
+  // Headless screenshots have no placeholder but may record a banner: its strip is drawn too,
+  // so a picture shows what the banner covers.
+  if (ads)
+    DrawAds(*ads);
+  else if (w.services.ads && w.services.ads->BannerHeight() > 0)
+    DrawBanner(w.services.ads->BannerHeight());
   art_.EndFrame();
 }
 
@@ -412,16 +417,17 @@ void SceneRenderer::DrawLabel(const std::string& text, Vec2 center, Vec2 size, i
 // ---------------------------------------------------------------------------------------------
 // The advertising placeholder: grey and striped, nothing like the game's own colours.
 
+void SceneRenderer::DrawBanner(float h) {
+  DrawQuad(nullptr, RectQuad({kW * 0.5f, h * 0.5f}, {kW, h}, 0), 0, 0, 1, 1, {70, 70, 78, 255});
+  for (int i = 0; i < 12; ++i)
+    DrawQuad(nullptr, RectQuad({45.0f + i * 90.0f, h * 0.5f}, {30, h}, 20), 0, 0, 1, 1,
+             {86, 86, 96, 255});
+  DrawLabel("Advertisement placeholder - not part of the game", {kW * 0.5f, h * 0.5f}, {kW - 40, h},
+            40, {235, 235, 240, 255});
+}
+
 void SceneRenderer::DrawAds(const AdPlaceholder& ads) {
-  if (ads.bannerShown()) {
-    float h = AdPlaceholder::kBannerHeight;
-    DrawQuad(nullptr, RectQuad({kW * 0.5f, h * 0.5f}, {kW, h}, 0), 0, 0, 1, 1, {70, 70, 78, 255});
-    for (int i = 0; i < 12; ++i)
-      DrawQuad(nullptr, RectQuad({45.0f + i * 90.0f, h * 0.5f}, {30, h}, 20), 0, 0, 1, 1,
-               {86, 86, 96, 255});
-    DrawLabel("Advertisement placeholder - not part of the game", {kW * 0.5f, h * 0.5f},
-              {kW - 40, h}, 40, {235, 235, 240, 255});
-  }
+  if (ads.bannerShown()) DrawBanner(ads.BannerHeight());
   if (ads.cardShown()) {
     DrawQuad(nullptr, RectQuad({kW * 0.5f, kH * 0.5f}, {kW, kH}, 0), 0, 0, 1, 1, {10, 10, 20, 170});
     Vec2 c{kW * 0.5f, kH * 0.5f};

@@ -47,6 +47,7 @@ class SceneRenderer {
   void DrawCanvas(const World& w, const GameObject& o, float alpha);
   void DrawUIElement(const World& w, const GameObject& o, float alpha);
   void DrawAds(const AdPlaceholder& ads);
+  void DrawBanner(float height);
   void DrawLabel(const std::string& text, Vec2 center, Vec2 size, int fontSize, SDL_Color c,
                  const char* align = "center", float rotationDeg = 0, float scale = 1);
   SDL_FPoint WorldToPixels(const World& w, Vec3 p) const;

@@ -130,7 +130,7 @@ void FileSettings::Load() {
     SetAside("does not hold an object of settings");
     return;
   }
-  bool allGood = true;
+  std::string dropped;
   for (auto& [key, v] : doc.items()) {
     // Unsigned numbers above 2^63 would read as negative ones through int64_t.
     bool fits = v.is_number_unsigned() ? v.get<uint64_t>() <= uint64_t(INT_MAX)
@@ -139,15 +139,19 @@ void FileSettings::Load() {
     if (fits)
       values_[key] = static_cast<int>(v.get<int64_t>());
     else
-      allGood = false;
+      dropped += (dropped.empty() ? "" : ", ") + key;
   }
-  if (!allGood) {
+  if (!dropped.empty()) {
     // Keep the good values, and the original beside them: the next write would drop the rest.
-    SetAside("holds values that are not integers");
+    std::string then = values_.empty() ? std::string("starting with empty settings")
+                       : values_.size() == 1
+                           ? std::string("keeping the one other setting")
+                           : "keeping the other " + std::to_string(values_.size()) + " settings";
+    SetAside("holds values that are not integers (" + dropped + ")", then);
   }
 }
 
-void FileSettings::SetAside(const std::string& why) {
+void FileSettings::SetAside(const std::string& why, const std::string& then) {
   std::error_code ec;
   fs::path real = FollowLinks(file_);
   // The next number after the highest present, so that numbers tell the order they were found.
@@ -160,7 +164,7 @@ void FileSettings::SetAside(const std::string& why) {
   }
   if (!moved) {
     Report(LogLevel::Error, "Settings file " + file_.filename().string() + " " + why +
-                                " and could not be moved aside; starting with empty settings");
+                                " and could not be moved aside; " + then);
     return;
   }
   setAside_ = candidate;
@@ -168,8 +172,7 @@ void FileSettings::SetAside(const std::string& why) {
   for (size_t i = kKeepAside - 1; i < numbers.size(); ++i)
     fs::remove(SetAsideName(real, numbers[i]), ec);
   Report(LogLevel::Error, "Settings file " + file_.filename().string() + " " + why +
-                              "; kept aside as " + candidate.filename().string() +
-                              ", starting with empty settings");
+                              "; kept aside as " + candidate.filename().string() + ", " + then);
 }
 
 void FileSettings::SetInt(std::string_view key, int value) {

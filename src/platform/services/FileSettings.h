@@ -33,7 +33,8 @@ class FileSettings : public MemorySettings {
 
  private:
   void Load();
-  void SetAside(const std::string& why);
+  // `then` says what the game starts with, for the log line.
+  void SetAside(const std::string& why, const std::string& then = "starting with empty settings");
   void Report(LogLevel level, const std::string& line) const;
 
   std::filesystem::path file_;

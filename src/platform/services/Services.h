@@ -46,9 +46,15 @@ class IHaptics {
   virtual void Pulse(float amplitude, float frequency) = 0;
 };
 
+// The strip a shown banner covers along the bottom of the screen, in design pixels.
+inline constexpr float kBannerStripHeight = 150;
+
 class IAds {
  public:
   virtual ~IAds() = default;
+  // Height of the strip the banner covers now (0 while none is shown); scenes keep their
+  // buttons out of it.
+  virtual float BannerHeight() const { return 0; }
   virtual void Initialize() = 0;
   virtual void ShowBanner() = 0;
   virtual void HideBanner() = 0;

@@ -15,12 +15,14 @@ class CodeTasksTest : public MachineTestWorld {
  protected:
   GameObject* keypad = nullptr;
   GameObject* keypadHint = nullptr;
+  GameObject* lockedHint = nullptr;
 
   void SetUp() override {
     MachineTestWorld::SetUp();
     auto level = LevelWithKeypad();
     keypad = level.keypad;
     keypadHint = level.hint;
+    lockedHint = level.lockedHint;
   }
   GameObject& Shrunk(const std::string& name, GameObject* parent) {
     GameObject& o = Obj(name, true, parent);
@@ -81,6 +83,7 @@ TEST_F(CodeTasksTest, RepairShowsTheCodeOnlyAfterTheThirdWire) {
   EXPECT_TRUE(hud->activeSelf());
   EXPECT_TRUE(keypad->activeSelf());
   EXPECT_TRUE(keypadHint->activeSelf());
+  EXPECT_FALSE(lockedHint->activeSelf());
   EXPECT_EQ(Played("button"), 1);
 }
 
@@ -118,6 +121,7 @@ TEST_F(CodeTasksTest, CleaningClothArrivesThenLeavesWhenTheDirtIsGone) {
   EXPECT_TRUE(hud->activeSelf());
   EXPECT_TRUE(keypad->activeSelf());
   EXPECT_TRUE(keypadHint->activeSelf());
+  EXPECT_FALSE(lockedHint->activeSelf());
   EXPECT_EQ(Played("button"), 1);
 }
 

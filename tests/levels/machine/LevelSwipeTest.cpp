@@ -29,7 +29,8 @@ class LevelSwipeTest : public MachineTestWorld {
   // The level as it stands once its door has opened.
   void BuildOpen(int required, bool nextObjectToActivate = false) {
     Build(required, nextObjectToActivate);
-    items->SetActive(true);
+    ls->MachineOpen();
+    game.Seconds(1.05f);
   }
   void Build(int required, bool nextObjectToActivate = false) {
     root = &Obj("Level", false);
@@ -185,6 +186,50 @@ TEST_P(TrayPressWhileNotPlaying, DoesNothingNotEvenTheClick) {
 INSTANTIATE_TEST_SUITE_P(Statuses, TrayPressWhileNotPlaying,
                          ::testing::Values(GameStatus::Start, GameStatus::Pause,
                                            GameStatus::GameOver, GameStatus::LevelComplete));
+
+// Until the code opens the door the trays are part of a locked machine.
+TEST_F(LevelSwipeTest, TraysIgnorePressesUntilTheDoorOpens) {
+  Build(8);
+  ls->DemoIndication = true;
+  ls->TraysButtonPress(0);
+  EXPECT_EQ(Played("tray"), 0);
+  EXPECT_EQ(TypeOf(0), ControllerTray::IdelTray);
+  EXPECT_FALSE(goods[0][0]->activeSelf());
+  EXPECT_FALSE(swipeHand->activeSelf());
+
+  ls->MachineOpen();
+  EXPECT_TRUE(trayHand->activeSelf());
+  ls->TraysButtonPress(0);
+  EXPECT_EQ(TypeOf(0), ControllerTray::ActiveTray);
+  EXPECT_TRUE(goods[0][0]->activeSelf());
+  EXPECT_FALSE(trayHand->activeSelf());
+  EXPECT_TRUE(swipeHand->activeSelf());
+}
+
+// A flick moves further between two frames than a good is wide: every good under the path is
+// filled, once each, whichever way the finger goes.
+TEST_F(LevelSwipeTest, AFlickFillsEveryGoodItPassesOver) {
+  BuildOpen(8);
+  ls->TraysButtonPress(0);
+  Slide({goods[0][3], goods[0][0]});
+  EXPECT_EQ(ls->taskCount, 4);
+  EXPECT_EQ(Played("place"), 4);
+  for (GameObject* g : goods[0]) EXPECT_FALSE(ColliderOn(g));
+
+  // A new press starts a new path: nothing between the last release and it is filled.
+  ls->TraysButtonPress(1);
+  w().input.PointerDown(Screen(*goods[1][0]));
+  game.Frames(1);
+  w().input.PointerUp(Screen(*goods[1][0]));
+  game.Frames(1);
+  w().input.PointerDown(Screen(*goods[1][3]));
+  game.Frames(1);
+  w().input.PointerUp(Screen(*goods[1][3]));
+  game.Frames(1);
+  EXPECT_EQ(ls->taskCount, 6);
+  EXPECT_TRUE(ColliderOn(goods[1][1]));
+  EXPECT_TRUE(ColliderOn(goods[1][2]));
+}
 
 TEST_F(LevelSwipeTest, OnlyThePressedTrayChangesItsType) {
   BuildOpen(8);

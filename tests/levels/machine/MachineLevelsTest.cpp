@@ -9,6 +9,7 @@
 #include "levels/machine/LevelSwipe.h"
 #include "levels/machine/TraysController.h"
 #include "minigames/MiniJigsawManager.h"
+#include "paint/PelmarMasking.h"
 #include "platform/headless/HeadlessGame.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/World.h"
@@ -154,6 +155,40 @@ TEST_F(MachineLevelsTest, Level8WithThePlacing) {
     DragTo("PlacingItems/Coin", "PlacingItems/CoinSlot");
     game.Seconds(0.5f);
     OkOn("PlacingItems/TaskCanvas/CodePopup");
+  });
+}
+
+// The cleaning level: the machine stands in its mud from the start with the lock showing through,
+// and a child who rubs the mud itself, never aiming for the sponge, still wipes it: the sponge
+// comes to the finger, follows it and wipes where it goes.
+TEST_F(MachineLevelsTest, Level10WithTheCleaningRubbedByHand) {
+  Start(10);
+  ASSERT_TRUE(At("Dust")->activeInHierarchy());
+  EXPECT_FALSE(At("Cleaning")->activeInHierarchy());
+  game.Frames(1);
+  Play(10, [&] {
+    game.Seconds(1.2f);  // the sponge has arrived
+    GameObject* sponge = At("Cleaning/Cloth");
+    auto* mud = At("Dust")->GetComponent<PelmarMasking>();
+    EXPECT_NEAR(sponge->position().y, -6, 0.01f);  // waiting below the mud
+    auto& in = game.w().input;
+    in.PointerDown(game.WorldToScreen({-3.85f, -3.3f, 0}));
+    game.Frames(1);
+    EXPECT_NEAR(sponge->position().x, -3.85f, 0.05f);
+    EXPECT_NEAR(sponge->position().y, -3.3f, 0.05f);
+    for (float y = -3.3f; y < 7.5f && !mud->completed; y += 1.15f)
+      for (float x : {-3.85f, 3.85f}) {
+        in.PointerMove(game.WorldToScreen({x, y, 0}));
+        game.Frames(1);
+        if (mud->completed) break;
+        EXPECT_NEAR(sponge->position().x, x, 0.05f) << y;
+      }
+    EXPECT_TRUE(mud->completed);
+    in.PointerUp(game.WorldToScreen({0, 7, 0}));
+    game.Frames(1);
+    game.Seconds(1.1f);
+    EXPECT_NEAR(sponge->position().x, 10, 0.01f);  // the sponge has gone off to the side
+    OkOn("Cleaning/CodeCanvas/CodePopup");
   });
 }
 

@@ -9,6 +9,7 @@
 #include "core/SoundsManager.h"
 #include "core/gameManager.h"
 #include "game/GameTypes.h"
+#include "levels/machine/Keypad.h"
 #include "levels/machine/LevelSwipe.h"
 #include "platform/audio/Audio.h"
 #include "platform/headless/HeadlessGame.h"
@@ -69,21 +70,24 @@ class MachineTestWorld : public ::testing::Test {
     return o;
   }
 
-  // A playing level whose keypad and keypad hint a code task hands over to (both start hidden).
+  // A playing level whose keypad a code task hands over to: the hint at the padlock shows from
+  // the start, the keypad and its own hint start hidden.
   struct KeypadLevel {
     GameObject* keypad;
-    GameObject* hint;
+    GameObject* hint;        // the keypad's own
+    GameObject* lockedHint;  // the one at the padlock
   };
   KeypadLevel LevelWithKeypad() {
     GameObject& level = Obj("Level", false);
     auto& ls = level.AddComponent<LevelSwipe>();
     GameObject* keypad = &Obj("Keypad", false, &level);
-    GameObject* hint = &Obj("KeypadHint", false, &level);
+    GameObject* hint = &Obj("KeypadHint", false, keypad);
+    keypad->AddComponent<Keypad>().Hint = hint;
+    GameObject* lockedHint = &Obj("LockedKeypadHint", false, &level);
     ls.MachineKeypad = keypad;
-    ls.KeypadIndication = hint;
+    ls.KeypadIndication = lockedHint;
     level.SetActive(true);
-    hint->SetActive(false);
-    return {keypad, hint};
+    return {keypad, hint, lockedHint};
   }
 
   int Played(const std::string& clip) const { return game.svc.recorder.Count("audio.play", clip); }

@@ -39,6 +39,10 @@ TEST(ScriptParser, ErrorsCarryTheirLineNumbers) {
       {"expect shown #Panel maybe", 1, "true or false"},
       {"expect colour #Panel red", 1, "unknown expectation"},
       {"expect field #A Comp f ==", 1, "usage: expect field"},
+      {"expect scale #A 1", 1, "usage: expect scale"},
+      {"expect scale #A 1 1 x", 1, "Z must be a number"},
+      {"expect events sound click == many", 1, "N must be a whole number"},
+      {"expect events sound click", 1, "usage: expect events"},
       {"frames 1\nexpect logged \"never closed\n", 2, "unterminated quote"},
       // Counts beyond int, beyond a float's range once in frames, or beyond a simulated day.
       {"frames 1\nframes 2147483647\n", 2, "at most 5184000"},
@@ -194,6 +198,34 @@ TEST_F(ScriptRun, ExpectationsHoldOrFailWithExitCodesAndOneLineEach) {
   for (auto& l : lines) EXPECT_EQ(l["ok"], false);
 }
 
+// Counts cover only what happened since the last `events`, by kind or group and by clip or
+// asking object.
+TEST_F(ScriptRun, EventCountsAndScalesAreExpectations) {
+  EXPECT_EQ(Run("click Canvas/Play\n"
+                "expect events sound click == 1\n"
+                "expect events audio.play Speaker == 1\n"
+                "expect events audio * == 1\n"
+                "expect events haptics * == 0\n"
+                "events\n"
+                "expect events sound * == 0\n"
+                "click Canvas/Play\n"
+                "click Canvas/Play\n"
+                "expect events sound Speaker >= 2\n"
+                "expect scale #Ball 1 1\n"
+                "expect scale #Ball 1 1 1 0.001\n"),
+            ScriptRunner::kAllHeld);
+  EXPECT_EQ(Run("events\n"
+                "click Canvas/Play\n"
+                "expect events sound click == 2\n"
+                "expect scale #Ball 2 1\n"
+                "expect scale #Ball 1 1 0\n"
+                "expect scale #Nobody 1 1\n"),
+            ScriptRunner::kExpectFailed);
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(lines[1]["actual"], 1);
+  EXPECT_EQ(lines[2]["actual"], json::array({1.0, 1.0, 1.0}));
+}
+
 TEST_F(ScriptRun, ReferencePathsFollowFieldsAndPrintAsPaths) {
   EXPECT_EQ(Run("dump @Blinker.target\ndump #Lamp Blinker\nfind SpriteRenderer\n"),
             ScriptRunner::kAllHeld);
@@ -223,6 +255,7 @@ TEST_F(ScriptRun, RuntimeProblemsStopWithTheirLineNumber) {
   };
   const Case cases[] = {
       {"tap Canvas/Nowhere\n", "no object at"},
+      {"tap Canvas/Dialogs/Pause\n", "is hidden"},
       {"click #Ball\n", "not a UI element"},
       {"call #Ball AudioSource.Play\n", "has no AudioSource"},
       {"call #Speaker AudioSource.Fly\n", "no handler"},

@@ -247,6 +247,14 @@ TEST(CommandLine, OptionsAndTheirMistakes) {
   EXPECT_EQ(o->settingsFile, "s.json");
   EXPECT_TRUE(o->noAds);
 
+  // The window has no advertising service unless the placeholder is asked for.
+  auto window = ParseOptions({"--scene", "02MainMenu"}, err);
+  ASSERT_TRUE(window) << err;
+  EXPECT_FALSE(WindowRunsAdPlaceholder(*window));
+  auto placeholder = ParseOptions({"--ad-placeholder"}, err);
+  ASSERT_TRUE(placeholder) << err;
+  EXPECT_TRUE(WindowRunsAdPlaceholder(*placeholder));
+
   auto v = ParseOptions({"--validate"}, err);
   ASSERT_TRUE(v);
   EXPECT_TRUE(v->validate);

@@ -30,9 +30,9 @@ class CleaningInTheWindow : public ::testing::Test {
     game.Seconds(1.1f);
     ASSERT_TRUE(game.TapObject("Levels/Level10/LevelCanvas/LockedPopupCanvas/Popup/Card/OK"));
     game.Seconds(1.2f);
-    GameObject* mud = game.Find("Levels/Level10/Cleaning/Dust");
-    ASSERT_NE(mud, nullptr);
-    dust = mud->GetComponent<PelmarMasking>();
+    GameObject* dustObject = game.Find("Levels/Level10/Dust");
+    ASSERT_NE(dustObject, nullptr);
+    dust = dustObject->GetComponent<PelmarMasking>();
     ASSERT_NE(dust, nullptr);
   }
   // A finger at a world point, as the window reports it (0..1 across the output, y down).

@@ -178,7 +178,19 @@ TEST_F(FileSettingsTest, WrongTypedValuesKeepTheGoodOnesAndTheOriginal) {
   for (const char* k : {"Sound", "Music", "Huge", "Max", "Wraps", "Low"})
     EXPECT_FALSE(s.HasKey(k)) << k << " reads as " << s.GetInt(k);
   EXPECT_FALSE(s.setAside().empty());
-  EXPECT_EQ(log.lines.size(), 1u);
+  ASSERT_EQ(log.lines.size(), 1u);
+  // The line says what was kept and what was dropped, not that everything was.
+  const std::string& line = log.lines[0];
+  EXPECT_EQ(line.find("empty settings"), std::string::npos) << line;
+  EXPECT_NE(line.find("keeping the one other setting"), std::string::npos) << line;
+  EXPECT_NE(line.find("(Huge, Music, Sound)"), std::string::npos) << line;
+
+  // With nothing good left the line says the settings start empty, not that none were kept.
+  log.lines.clear();
+  WriteRaw(R"({"Sound": "loud"})");
+  FileSettings none(file, &log);
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_NE(log.lines[0].find("starting with empty settings"), std::string::npos) << log.lines[0];
 }
 
 TEST_F(FileSettingsTest, AFailedWriteIsLoggedAndTheValueStillReads) {
