@@ -183,7 +183,7 @@ TEST_F(FileSettingsTest, WrongTypedValuesKeepTheGoodOnesAndTheOriginal) {
   const std::string& line = log.lines[0];
   EXPECT_EQ(line.find("empty settings"), std::string::npos) << line;
   EXPECT_NE(line.find("keeping the one other setting"), std::string::npos) << line;
-  EXPECT_NE(line.find("(Huge, Music, Sound)"), std::string::npos) << line;
+  EXPECT_NE(line.find("(Huge, Low, Max, Music, Sound, Wraps)"), std::string::npos) << line;
 
   // With nothing good left the line says the settings start empty, not that none were kept.
   log.lines.clear();
