@@ -4,7 +4,8 @@ pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mi
 
 file(GLOB SDL_BACKEND_SOURCES CONFIGURE_DEPENDS src/platform/sdl/*.cpp)
 add_library(sb_sdl STATIC ${SDL_BACKEND_SOURCES})
-target_link_libraries(sb_sdl PUBLIC sb_engine PkgConfig::SDL2)
+find_package(Threads REQUIRED)
+target_link_libraries(sb_sdl PUBLIC sb_engine PkgConfig::SDL2 Threads::Threads)
 
 # Spoken prompts: the game runs silent without the speech library, with one log line.
 find_path(FLITE_INCLUDE_DIR flite/flite.h)

@@ -2,12 +2,14 @@
 
 #include <charconv>
 
+#include "platform/math/FromChars.h"
+
 namespace sb {
 
 namespace {
 template <class T>
 bool ToNumber(const std::string& s, T& out) {
-  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  auto [p, ec] = FromChars(s.data(), s.data() + s.size(), out);
   return ec == std::errc() && p == s.data() + s.size() && !s.empty();
 }
 }  // namespace

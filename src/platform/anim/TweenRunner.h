@@ -155,13 +155,12 @@ class TweenSequence : public Tween {
   void Place(float at, Tween& t);
   std::vector<Item> items_;
   float lastStart_ = 0;
-  float lastTime_ = -1;
   int lastLoop_ = 0;
 };
 
 class TweenManager {
  public:
-  explicit TweenManager(World& w) : world_(w) {}
+  explicit TweenManager(World&) {}
   ~TweenManager();
   template <class T, class... A>
   T& Make(A&&... a) {
@@ -180,7 +179,6 @@ class TweenManager {
   int TweensOf(const Trackable& target) const;
 
  private:
-  World& world_;
   std::vector<std::unique_ptr<Tween>> tweens_;
   bool stepping_ = false;
 };

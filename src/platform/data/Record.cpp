@@ -30,9 +30,8 @@ void ReadRecord(const RecordInfo* info, void* rec, const json& v, FieldContext& 
     return;
   }
   for (auto& item : v.items()) {
-    // Named, not bound: clang 14 cannot capture a structured binding in the lambda below.
-    const std::string& k = item.key();
-    const json& val = item.value();
+    const std::string& k = item.key();  // a plain name: lambdas may not capture a binding
+    const auto& val = item.value();
     auto it = std::find_if(info->fields.begin(), info->fields.end(),
                            [&](auto& f) { return f.name == k; });
     if (it == info->fields.end()) {

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/math/FromChars.h"
 #include "platform/scene/World.h"
 
 namespace sb {
@@ -109,7 +110,7 @@ bool ArgTo(const Arg& a, bool& out) {
 template <class T>
 static bool ParseWhole(const std::string& s, T& out) {
   T v{};
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  auto [end, ec] = FromChars(s.data(), s.data() + s.size(), v);
   if (ec != std::errc() || end != s.data() + s.size()) return false;
   out = v;
   return true;

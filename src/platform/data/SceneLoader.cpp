@@ -1,5 +1,6 @@
 #include "platform/data/SceneLoader.h"
 
+#include <deque>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -171,7 +172,8 @@ class SceneBuilder : public FieldContext {
         RewriteTree(node["children"][i], instPath, file, ptr + "/children/" + std::to_string(i));
   }
 
-  static void MergeInto(json& base, const json& over) {
+  // Moves the instance's own keys over the prefab's (`over` is left hollow).
+  static void MergeInto(json& base, json& over) {
     for (auto& [k, v] : over.items()) {
       if (k == "prefab" || k == kWhereKey) continue;
       if (k == "components" && v.is_array() && base.contains("components") &&
@@ -184,14 +186,14 @@ class SceneBuilder : public FieldContext {
                 for (auto& [ck, cv] : oc.items()) {
                   if (ck == "fields" && cv.is_object() && bc.contains("fields") &&
                       bc["fields"].is_object())
-                    for (auto& [fk, fv] : cv.items()) bc["fields"][fk] = fv;
+                    for (auto& [fk, fv] : cv.items()) bc["fields"][fk] = std::move(fv);
                   else
-                    bc[ck] = cv;
+                    bc[ck] = std::move(cv);
                 }
                 merged = true;
                 break;
               }
-          if (!merged) base["components"].push_back(oc);
+          if (!merged) base["components"].push_back(std::move(oc));
         }
       } else if (k == "children" && v.is_array() && base.contains("children") &&
                  base["children"].is_array()) {
@@ -204,16 +206,17 @@ class SceneBuilder : public FieldContext {
                 merged = true;
                 break;
               }
-          if (!merged) base["children"].push_back(ch);
+          if (!merged) base["children"].push_back(std::move(ch));
         }
       } else {
-        base[k] = v;
+        base[k] = std::move(v);
       }
     }
   }
 
-  // Returns the expanded node, or null json on failure.
-  json Expand(const json& node, const std::string& parentPath, const std::string& file,
+  // Returns the expanded node, or null json on failure. The node is taken by value and expanded in
+  // place: each subtree is moved down the levels, never copied at every one.
+  json Expand(json node, const std::string& parentPath, const std::string& file,
               const std::string& ptr, int depth) {
     std::string where = file + ": " + (ptr.empty() ? "/" : ptr);
     struct Depth {
@@ -237,8 +240,6 @@ class SceneBuilder : public FieldContext {
       Error(where, "an object entry must be a JSON object");
       return nullptr;
     }
-    json out;
-    std::string myFile = file;
     if (node.contains("prefab")) {
       if (!node["prefab"].is_string()) {
         Error(where + "/prefab", "expected a prefab file path");
@@ -260,7 +261,7 @@ class SceneBuilder : public FieldContext {
         Error(where + "/prefab", "\"" + pf + "\" is not a prefab (one object at its top)");
         return nullptr;
       }
-      out = *doc;
+      json out = *doc;
       std::string name = StringOr(node, "name", StringOr(out, "name", "Prefab"));
       std::string instPath = Join(parentPath, name);
       RewriteTree(out, instPath, pf, "");
@@ -271,11 +272,10 @@ class SceneBuilder : public FieldContext {
       stack_.erase(pf);
       return expanded;
     }
-    out = node;
-    if (!out.contains(kWhereKey)) out[kWhereKey] = where;
+    if (!node.contains(kWhereKey)) node[kWhereKey] = where;
     std::string name =
-        out.contains("name") && out["name"].is_string() ? out["name"].get<std::string>() : "";
-    return ExpandChildren(out, Join(parentPath, name), myFile, ptr, depth);
+        node.contains("name") && node["name"].is_string() ? node["name"].get<std::string>() : "";
+    return ExpandChildren(node, Join(parentPath, name), file, ptr, depth);
   }
 
   // Takes `out` apart: every caller hands over a copy it is done with.
@@ -289,7 +289,7 @@ class SceneBuilder : public FieldContext {
       }
       json kids = json::array();
       for (size_t i = 0; i < out["children"].size(); ++i) {
-        const json& ch = out["children"][i];
+        json& ch = out["children"][i];
         std::string chPtr = ptr + "/children/" + std::to_string(i);
         std::string chFile = file;
         if (ch.is_object() && ch.contains(kWhereKey)) {
@@ -300,7 +300,7 @@ class SceneBuilder : public FieldContext {
           chPtr = colon == std::string::npos ? "" : w.substr(colon + 2);
           if (chPtr == "/") chPtr = "";
         }
-        json e = Expand(ch, myPath, chFile, chPtr, depth);
+        json e = Expand(std::move(ch), myPath, chFile, chPtr, depth);
         if (!e.is_null()) kids.push_back(std::move(e));
       }
       out["children"] = std::move(kids);
@@ -310,10 +310,11 @@ class SceneBuilder : public FieldContext {
 
   // --- building ---
 
+  // Field values wait in the expanded trees, which stay alive until they are read.
   struct Pending {
     Component* c;
     const TypeInfo* type;
-    json fields;
+    const json* fields;
     std::string where;
   };
 
@@ -392,14 +393,14 @@ class SceneBuilder : public FieldContext {
       if (!c["fields"].is_object())
         Error(where + "/fields", "expected an object of field values");
       else
-        pending_.push_back({raw, info, c["fields"], where + "/fields"});
+        pending_.push_back({raw, info, &c["fields"], where + "/fields"});
     }
   }
 
   void ReadFields() {
     for (size_t i = 0; i < pending_.size(); ++i) {
       Pending p = pending_[i];  // MakeTemplate may add to the list
-      for (auto& [k, v] : p.fields.items()) {
+      for (auto& [k, v] : p.fields->items()) {
         const FieldInfo* f = p.type->FindField(k);
         if (!f) {
           Error(p.where + "/" + k, "unknown field \"" + k + "\" of " + p.type->name);
@@ -464,7 +465,8 @@ class SceneBuilder : public FieldContext {
         Expand(v, kTemplatesRoot, where.substr(0, where.find(": ")),
                where.find(": ") == std::string::npos ? "" : where.substr(where.find(": ") + 2), 0);
     if (expanded.is_null()) return nullptr;
-    auto obj = Build(expanded, holder);
+    const json& kept = trees_.emplace_back(std::move(expanded));
+    auto obj = Build(kept, holder);
     GameObject* raw = obj.get();
     raw->template_ = true;
     holder->children_.push_back(std::move(obj));
@@ -494,7 +496,7 @@ class SceneBuilder : public FieldContext {
 
   void Run(const json& doc, const std::string& label) {
     label_ = label;
-    std::vector<json> nodes;
+    std::deque<json>& nodes = trees_;
     if (doc.is_object() && doc.contains("objects")) {
       for (auto& [k, _] : doc.items())
         if (k != "objects") Error(label + ": /" + k, "unknown key \"" + k + "\"");
@@ -520,7 +522,9 @@ class SceneBuilder : public FieldContext {
       return;
     }
     if (tooMany_) return;  // refused already; building it all would only take long
-    for (auto& n : nodes) roots.push_back(Build(n, nullptr));
+    // Templates made while fields are read join trees_; the scene's own nodes come first.
+    size_t own = nodes.size();
+    for (size_t i = 0; i < own; ++i) roots.push_back(Build(nodes[i], nullptr));
     ReadFields();
   }
 
@@ -530,6 +534,7 @@ class SceneBuilder : public FieldContext {
   std::map<std::string, json> docs_;
   std::set<std::string> stack_;
   std::vector<Pending> pending_;
+  std::deque<json> trees_;  // every expanded tree, alive until the fields are read
   std::map<std::string, GameObject*> templates_;
   GameObject* templatesRoot_ = nullptr;
   int nesting_ = 0;

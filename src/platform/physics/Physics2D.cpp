@@ -1,6 +1,8 @@
 #include "platform/physics/Physics2D.h"
 
 #include <algorithm>
+#include <cmath>
+#include <typeinfo>
 
 #include "platform/object/GameObject.h"
 #include "platform/render/Sprite.h"
@@ -9,7 +11,7 @@
 namespace sb {
 
 bool Collider2D::Overlaps(const Collider2D& other) const {
-  if (auto* c = dynamic_cast<const CircleCollider2D*>(&other)) return c->Overlaps(*this);
+  if (auto* c = other.AsCircle()) return c->Overlaps(*this);
   return bounds().Intersects(other.bounds());
 }
 
@@ -53,7 +55,7 @@ bool CircleCollider2D::OverlapPoint(Vec2 p) const {
 bool CircleCollider2D::Overlaps(const Collider2D& other) const {
   Vec2 c = worldCenter();
   float r = worldRadius();
-  if (auto* o = dynamic_cast<const CircleCollider2D*>(&other)) {
+  if (auto* o = other.AsCircle()) {
     Vec2 d = c - o->worldCenter();
     float rr = r + o->worldRadius();
     return d.x * d.x + d.y * d.y <= rr * rr;
@@ -134,28 +136,149 @@ std::optional<RaycastHit> Physics2D::Raycast(const Ray& ray, uint32_t layerMask)
   return best;
 }
 
+namespace {
+// The nearest Rigidbody2D on the object or above it, found by exact type (the class is final).
+bool HasBodyInParents(const GameObject& o) {
+  for (const GameObject* p = &o; p; p = p->parent())
+    for (auto& c : p->components()) {
+      const Component& comp = *c;  // typeid of a plain reference reads no side effects into it
+      if (typeid(comp) == typeid(Rigidbody2D) && !comp.destroyed()) return true;
+    }
+  return false;
+}
+
+bool CircleHitsRect(Vec2 c, float r, const Rect& b) {
+  float nx = std::clamp(c.x, b.min.x, b.max.x), ny = std::clamp(c.y, b.min.y, b.max.y);
+  float dx = c.x - nx, dy = c.y - ny;
+  return dx * dx + dy * dy <= r * r;
+}
+
+constexpr int32_t kMaxCellsAcross = 16;
+constexpr float kCellLimit = 1.0e9f;
+
+int32_t CellOf(float v, float cell) {
+  return static_cast<int32_t>(std::clamp(std::floor(v / cell), -kCellLimit, kCellLimit));
+}
+}  // namespace
+
+// The same answers as Collider2D::Overlaps, from the bounds and circles worked out once a frame.
+bool Physics2D::EntriesOverlap(const Entry& a, const Entry& b) {
+  if (!a.r.Intersects(b.r)) return false;
+  if (a.circle && b.circle) {
+    Vec2 d = a.center - b.center;
+    float rr = a.radius + b.radius;
+    return d.x * d.x + d.y * d.y <= rr * rr;
+  }
+  if (a.circle) return CircleHitsRect(a.center, a.radius, b.r);
+  if (b.circle) return CircleHitsRect(b.center, b.radius, a.r);
+  return true;
+}
+
+void Physics2D::TestPair(const Entry& a, const Entry& b) {
+  if (!a.mover && !b.mover) return;
+  if (!a.c->isTrigger && !b.c->isTrigger) return;
+  if (&a.c->gameObject() == &b.c->gameObject()) return;
+  if (!EntriesOverlap(a, b)) return;
+  Collider2D *x = a.c, *y = b.c;
+  if (x->id_ > y->id_) std::swap(x, y);
+  next_.push_back({Handle<Collider2D>(x), Handle<Collider2D>(y), x->id_, y->id_});
+}
+
+void Physics2D::AddToCell(uint64_t key, uint32_t entry) {
+  size_t mask = slotHead_.size() - 1;
+  // Fibonacci hashing: the top bits of the product mix both coordinates.
+  uint64_t h = (key ^ (key >> 29)) * 0x9E3779B97F4A7C15ull;
+  size_t slot = static_cast<size_t>(h >> 40) & mask;
+  while (slotHead_[slot] >= 0 && slotKey_[slot] != key) slot = (slot + 1) & mask;
+  if (slotHead_[slot] < 0) {
+    slotKey_[slot] = key;
+    usedSlots_.push_back(static_cast<uint32_t>(slot));
+  }
+  nodeEntry_.push_back(entry);
+  nodeNext_.push_back(slotHead_[slot]);
+  slotHead_[slot] = static_cast<int32_t>(nodeEntry_.size() - 1);
+}
+
 void Physics2D::Step() {
   live_.clear();
+  float extent = 0;
+  int finite = 0;
   for (Collider2D* c : all_) {
     if (c->destroyed_ || !c->isActiveAndEnabled()) continue;
-    bool mover = c->gameObject().GetComponentInParent<Rigidbody2D>() != nullptr;
-    live_.push_back({c, c->bounds(), mover});
+    Entry e{};
+    e.c = c;
+    e.mover = HasBodyInParents(c->gameObject());
+    if (const CircleCollider2D* circle = c->AsCircle()) {
+      e.circle = true;
+      e.center = circle->worldCenter();
+      e.radius = circle->worldRadius();
+      e.r = {{e.center.x - e.radius, e.center.y - e.radius},
+             {e.center.x + e.radius, e.center.y + e.radius}};
+    } else {
+      e.r = c->bounds();
+    }
+    float w = e.r.max.x - e.r.min.x, h = e.r.max.y - e.r.min.y;
+    if (std::isfinite(w) && std::isfinite(h) && std::isfinite(e.r.min.x) &&
+        std::isfinite(e.r.min.y)) {
+      extent += std::max(w, h);
+      ++finite;
+    }
+    live_.push_back(e);
   }
-  // Sweep along x: only pairs whose x-ranges overlap are tested.
-  std::sort(live_.begin(), live_.end(),
-            [](const Entry& a, const Entry& b) { return a.r.min.x < b.r.min.x; });
   next_.clear();
-  for (size_t i = 0; i < live_.size(); ++i) {
-    const Entry& a = live_[i];
-    for (size_t j = i + 1; j < live_.size() && live_[j].r.min.x <= a.r.max.x; ++j) {
-      const Entry& b = live_[j];
-      if (!a.mover && !b.mover) continue;
-      if (!a.c->isTrigger && !b.c->isTrigger) continue;
-      if (&a.c->gameObject() == &b.c->gameObject()) continue;
-      if (!a.r.Intersects(b.r) || !a.c->Overlaps(*b.c)) continue;
-      Collider2D *x = a.c, *y = b.c;
-      if (x->id_ > y->id_) std::swap(x, y);
-      next_.push_back({Handle<Collider2D>(x), Handle<Collider2D>(y), x->id_, y->id_});
+  // Cells the size of an average collider: each collider covers a few of them.
+  float cell = finite > 0 ? extent / static_cast<float>(finite) : 1.0f;
+  if (!(cell > 1e-4f)) cell = 1.0f;
+  wide_.clear();
+  nodeEntry_.clear();
+  nodeNext_.clear();
+  for (uint32_t slot : usedSlots_) slotHead_[slot] = -1;
+  usedSlots_.clear();
+  // Room for every collider covering four cells at under half load.
+  size_t want = 16;
+  while (want < live_.size() * 8) want *= 2;
+  if (slotHead_.size() < want) {
+    slotHead_.assign(want, -1);
+    slotKey_.assign(want, 0);
+  }
+  for (uint32_t i = 0; i < live_.size(); ++i) {
+    Entry& e = live_[i];
+    bool ok = std::isfinite(e.r.min.x) && std::isfinite(e.r.min.y) && std::isfinite(e.r.max.x) &&
+              std::isfinite(e.r.max.y);
+    if (ok) {
+      e.cx0 = CellOf(e.r.min.x, cell);
+      e.cy0 = CellOf(e.r.min.y, cell);
+      e.cx1 = CellOf(e.r.max.x, cell);
+      e.cy1 = CellOf(e.r.max.y, cell);
+    }
+    if (!ok || int64_t(e.cx1) - e.cx0 >= kMaxCellsAcross ||
+        int64_t(e.cy1) - e.cy0 >= kMaxCellsAcross) {
+      e.wide = true;
+      wide_.push_back(i);
+      continue;
+    }
+    for (int32_t x = e.cx0; x <= e.cx1; ++x)
+      for (int32_t y = e.cy0; y <= e.cy1; ++y)
+        AddToCell((uint64_t(uint32_t(x)) << 32) | uint32_t(y), i);
+  }
+  for (uint32_t slot : usedSlots_) {
+    uint64_t key = slotKey_[slot];
+    int32_t cx = int32_t(uint32_t(key >> 32)), cy = int32_t(uint32_t(key));
+    for (int32_t n = slotHead_[slot]; n >= 0; n = nodeNext_[size_t(n)])
+      for (int32_t m = nodeNext_[size_t(n)]; m >= 0; m = nodeNext_[size_t(m)]) {
+        const Entry& p = live_[nodeEntry_[size_t(n)]];
+        const Entry& q = live_[nodeEntry_[size_t(m)]];
+        // A pair sharing several cells is tested only in the first cell they share.
+        if (cx != std::max(p.cx0, q.cx0) || cy != std::max(p.cy0, q.cy0)) continue;
+        TestPair(p, q);
+      }
+  }
+  // Colliders too wide for the grid meet every other collider directly.
+  for (size_t k = 0; k < wide_.size(); ++k) {
+    const Entry& a = live_[wide_[k]];
+    for (uint32_t j = 0; j < live_.size(); ++j) {
+      if (j == wide_[k] || (live_[j].wide && j < wide_[k])) continue;  // tested from there
+      TestPair(a, live_[j]);
     }
   }
   auto key = [](const Contact& k) { return (uint64_t(k.ida) << 32) | k.idb; };

@@ -18,6 +18,8 @@
 
 namespace sb {
 
+class CircleCollider2D;
+
 class Collider2D : public Component {
  public:
   bool isTrigger = true;
@@ -28,6 +30,8 @@ class Collider2D : public Component {
   virtual bool Overlaps(const Collider2D& other) const;
   bool IsTouching(const Collider2D& other) const;
   uint32_t id() const { return id_; }
+  // The circle this collider is, if it is one (cheaper than a dynamic_cast in the contact pass).
+  virtual const CircleCollider2D* AsCircle() const { return nullptr; }
 
  private:
   friend class Physics2D;
@@ -47,12 +51,14 @@ class CircleCollider2D : public Collider2D {
   Rect bounds() const override;
   bool OverlapPoint(Vec2 p) const override;
   bool Overlaps(const Collider2D& other) const override;
+  const CircleCollider2D* AsCircle() const override { return this; }
   Vec2 worldCenter() const;
   float worldRadius() const;
 };
 
-// Marks an object that moves; kinematic, no forces.
-class Rigidbody2D : public Component {
+// Marks an object that moves; kinematic, no forces. Final: the contact pass finds it by its exact
+// type.
+class Rigidbody2D final : public Component {
  public:
   bool isKinematic = true;
   float gravityScale = 0;
@@ -98,12 +104,28 @@ class Physics2D {
   std::vector<Contact> contacts_;
   std::vector<Contact> next_;
   std::vector<Collider2D*> all_;
+  // A collider as this frame's contact pass sees it: its world bounds (and circle) worked out once.
   struct Entry {
     Collider2D* c;
     Rect r;
-    bool mover;
+    Vec2 center;
+    float radius;
+    bool mover, circle, wide;
+    int32_t cx0, cy0, cx1, cy1;  // the grid cells its bounds cover
   };
+  static bool EntriesOverlap(const Entry& a, const Entry& b);
+  void TestPair(const Entry& a, const Entry& b);
   std::vector<Entry> live_;
+  // Broad phase: a uniform grid sized to the colliders, kept in an open-addressed table of cells,
+  // each the head of a list of the entries covering it; colliders that share a column or a row
+  // cost no more than spread-out ones. The vectors keep their memory from frame to frame.
+  void AddToCell(uint64_t key, uint32_t entry);
+  std::vector<uint64_t> slotKey_;
+  std::vector<int32_t> slotHead_;  // -1: empty slot
+  std::vector<uint32_t> usedSlots_;
+  std::vector<uint32_t> nodeEntry_;
+  std::vector<int32_t> nodeNext_;
+  std::vector<uint32_t> wide_;  // entries spanning too many cells (or with no finite bounds)
   uint32_t nextId_ = 1;
 };
 

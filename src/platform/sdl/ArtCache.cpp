@@ -74,6 +74,7 @@ ArtCache::~ArtCache() {
     if (a.tex) owned.insert(a.tex);
   for (SDL_Texture* t : owned) SDL_DestroyTexture(t);
   for (auto& [k, e] : texts_) drop(e.art);
+  for (auto& [k, e] : glyphs_) drop(e.art);
   for (auto& [k, e] : pixels_) drop(e.art);
   if (emoji_) TTF_CloseFont(emoji_);
   if (ui_) TTF_CloseFont(ui_);
@@ -196,6 +197,8 @@ std::vector<uint8_t> ArtCache::DrawLayer(const std::string& sprite, int w, int h
 }
 
 const ArtTexture* ArtCache::Shape(const std::string& shape, float aspect, float shortSidePx) {
+  // A plain rectangle rasterises to nothing but opaque white: it is drawn untextured.
+  if (shape == "rect") return &plainRect_;
   RasterSize size = PickRasterSize(aspect, shortSidePx);
   std::string key =
       "shape:" + shape + "@" + std::to_string(size.bucket) + "@" + std::to_string(size.w);
@@ -336,6 +339,39 @@ const ArtTexture* ArtCache::Text(const std::string& text, int px, int wrapPx, SD
   return &(texts_[key] = e).art;
 }
 
+bool ArtCache::IsNumberLabel(const std::string& text) {
+  if (text.empty() || text.size() > 16) return false;
+  for (char ch : text)
+    if (!std::strchr("0123456789:.,+-/% ", ch) || ch == '\0') return false;
+  return true;
+}
+
+const ArtTexture* ArtCache::Glyph(uint32_t cp, int px, SDL_Color color, int& advance) {
+  advance = 0;
+  if (!ui_) return nullptr;
+  px = std::clamp(px, 4, 400);
+  uint32_t rgb = (uint32_t(color.r) << 16) | (uint32_t(color.g) << 8) | color.b;
+  auto key = std::make_tuple(cp, px, rgb);
+  if (auto it = glyphs_.find(key); it != glyphs_.end()) {
+    it->second.lastUsed = frame_;
+    advance = it->second.advance;
+    return it->second.art.tex ? &it->second.art : nullptr;
+  }
+  GlyphEntry e;
+  e.lastUsed = frame_;
+  TTF_SetFontSize(ui_, px);
+  int minx = 0, maxx = 0, miny = 0, maxy = 0;
+  if (TTF_GlyphIsProvided32(ui_, cp) &&
+      TTF_GlyphMetrics32(ui_, cp, &minx, &maxx, &miny, &maxy, &e.advance) == 0) {
+    color.a = 255;
+    if (cp != ' ')
+      if (SDL_Surface* s = TTF_RenderGlyph32_Blended(ui_, cp, color)) e.art = Upload(s);
+  }
+  advance = e.advance;
+  GlyphEntry& stored = glyphs_[key] = e;
+  return stored.art.tex ? &stored.art : nullptr;
+}
+
 const ArtTexture* ArtCache::Pixels(const std::shared_ptr<Texture2D>& t) {
   if (!t || t->width <= 0 || t->height <= 0 ||
       t->pixels.size() < size_t(t->width) * size_t(t->height) * 4)
@@ -375,8 +411,24 @@ const ArtTexture* ArtCache::Pixels(const std::shared_ptr<Texture2D>& t) {
   return &e.art;
 }
 
+namespace {
+// Drops the least recently used entries of a cache beyond `limit`, destroying their textures.
+template <class Map>
+void Bound(Map& m, size_t limit) {
+  while (m.size() > limit) {
+    auto oldest = m.begin();
+    for (auto it = m.begin(); it != m.end(); ++it)
+      if (it->second.lastUsed < oldest->second.lastUsed) oldest = it;
+    if (oldest->second.art.tex) SDL_DestroyTexture(oldest->second.art.tex);
+    m.erase(oldest);
+  }
+}
+}  // namespace
+
 void ArtCache::EndFrame() {
   ++frame_;
+  Bound(texts_, kMaxTexts);
+  Bound(glyphs_, kMaxGlyphs);
   for (auto it = texts_.begin(); it != texts_.end();) {
     if (frame_ - it->second.lastUsed > 300) {
       if (it->second.art.tex) SDL_DestroyTexture(it->second.art.tex);

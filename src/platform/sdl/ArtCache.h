@@ -9,6 +9,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/render/Sprite.h"
@@ -46,6 +47,13 @@ class ArtCache {
   // its lines aligned "left", "center" or "right".
   const ArtTexture* Text(const std::string& text, int px, int wrapPx, SDL_Color color,
                          const std::string& align = "center");
+  // One glyph of the label font for labels of changing numbers (the level clock): drawn glyph by
+  // glyph from this cache instead of a new texture for every value. nullptr when the font lacks
+  // it. `advance` is set to the pen advance in pixels.
+  const ArtTexture* Glyph(uint32_t codePoint, int px, SDL_Color color, int& advance);
+  // Whether a label is a short line of digits and signs that Glyph can draw.
+  static bool IsNumberLabel(const std::string& text);
+
   // The pixels of a texture, re-uploaded whenever its version changes.
   const ArtTexture* Pixels(const std::shared_ptr<Texture2D>& t);
 
@@ -67,11 +75,20 @@ class ArtCache {
   TTF_Font* emoji_ = nullptr;
   TTF_Font* ui_ = nullptr;
   std::map<std::string, ArtTexture> sprites_;
+  ArtTexture plainRect_{nullptr, 1, 1, true};
   struct TextEntry {
     ArtTexture art;
     uint64_t lastUsed = 0;
   };
   std::map<std::string, TextEntry> texts_;
+  struct GlyphEntry {
+    ArtTexture art;
+    int advance = 0;
+    uint64_t lastUsed = 0;
+  };
+  std::map<std::tuple<uint32_t, int, uint32_t>, GlyphEntry> glyphs_;
+  // Labels and glyphs kept at most; the least recently drawn go first beyond that.
+  static constexpr size_t kMaxTexts = 256, kMaxGlyphs = 512;
   struct PixelEntry {
     std::weak_ptr<Texture2D> src;
     ArtTexture art;

@@ -222,7 +222,7 @@ void SceneRenderer::DrawMesh(const World& w, const GameObject& o, const MeshRend
 
 void SceneRenderer::DrawShine(const Quad& q, const ArtTexture* tex, float u0, float v0, float u1,
                               float v1, const ShinyEffect& sh, float t, float alpha) {
-  if (!tex || !tex->tex) return;
+  if (!tex) return;
   // A slanted glint sweeps across every two seconds (at speed 1), then rests. It is the sprite's
   // own picture added over itself, so it lights only the sprite, never the space around it.
   float phase = std::fmod(t * std::max(0.01f, sh.speed), 2.0f) * 1.5f - 0.5f;
@@ -247,6 +247,12 @@ void SceneRenderer::DrawShine(const Quad& q, const ArtTexture* tex, float u0, fl
   for (int k = 0; k < 4; ++k) {
     int a = k * 2;
     idx.insert(idx.end(), {a, a + 2, a + 1, a + 1, a + 2, a + 3});
+  }
+  if (!tex->tex) {  // a plain rectangle: all white, so the untextured glint is the same
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_ADD);
+    SDL_RenderGeometry(r_, nullptr, vx.data(), int(vx.size()), idx.data(), int(idx.size()));
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+    return;
   }
   SDL_BlendMode before;
   SDL_GetTextureBlendMode(tex->tex, &before);
@@ -401,6 +407,8 @@ void SceneRenderer::DrawLabel(const std::string& text, Vec2 center, Vec2 size, i
                               SDL_Color c, const char* align, float rot, float scale) {
   int px = std::max(4, int(std::lround(fontSize * scale * v_.scale)));
   int wrap = std::max(0, int(size.x * v_.scale));
+  if (ArtCache::IsNumberLabel(text) && DrawNumberLabel(text, center, size, px, wrap, c, align, rot))
+    return;
   const ArtTexture* t = art_.Text(text, px, wrap, c, align);
   if (!t || t->w <= 0) return;
   Vec2 ts{t->w / v_.scale, t->h / v_.scale};  // back in design pixels
@@ -412,6 +420,43 @@ void SceneRenderer::DrawLabel(const std::string& text, Vec2 center, Vec2 size, i
     dx = (size.x - ts.x) * 0.5f;
   Vec2 tc = center + Rotate({dx, 0}, rot);
   DrawQuad(t, RectQuad(tc, ts, rot), 0, 0, 1, 1, {255, 255, 255, c.a});
+}
+
+bool SceneRenderer::DrawNumberLabel(const std::string& text, Vec2 center, Vec2 size, int px,
+                                    int wrap, SDL_Color c, const char* align, float rot) {
+  struct Piece {
+    const ArtTexture* art;
+    int x;
+  };
+  Piece pieces[16];
+  int n = 0, pen = 0, height = 0;
+  for (char ch : text) {
+    int advance = 0;
+    const ArtTexture* g = art_.Glyph(static_cast<unsigned char>(ch), px, c, advance);
+    if (advance <= 0) return false;  // the font lacks it: the whole label goes as one picture
+    if (g) {
+      pieces[n++] = {g, pen};
+      height = std::max(height, g->h);
+    }
+    pen += advance;
+  }
+  if (wrap > 0 && pen > wrap) return false;  // it would wrap
+  float scale = v_.scale;
+  Vec2 ts{pen / scale, height / scale};  // the line's size in design pixels
+  float dx = 0;
+  std::string a(align);
+  if (a == "left")
+    dx = -(size.x - ts.x) * 0.5f;
+  else if (a == "right")
+    dx = (size.x - ts.x) * 0.5f;
+  for (int i = 0; i < n; ++i) {
+    const ArtTexture* g = pieces[i].art;
+    Vec2 gs{g->w / scale, g->h / scale};
+    // From the line's left edge to the glyph's centre, then turned with the label.
+    Vec2 off{dx - ts.x * 0.5f + pieces[i].x / scale + gs.x * 0.5f, (ts.y - gs.y) * 0.5f};
+    DrawQuad(g, RectQuad(center + Rotate(off, rot), gs, rot), 0, 0, 1, 1, {255, 255, 255, c.a});
+  }
+  return true;
 }
 
 // ---------------------------------------------------------------------------------------------

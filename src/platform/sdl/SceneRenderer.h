@@ -47,6 +47,9 @@ class SceneRenderer {
   void DrawCanvas(const World& w, const GameObject& o, float alpha);
   void DrawUIElement(const World& w, const GameObject& o, float alpha);
   void DrawAds(const AdPlaceholder& ads);
+  // A short line of digits drawn from cached glyphs; false when it must be drawn as one picture.
+  bool DrawNumberLabel(const std::string& text, Vec2 center, Vec2 size, int px, int wrap,
+                       SDL_Color c, const char* align, float rot);
   void DrawBanner(float height);
   void DrawLabel(const std::string& text, Vec2 center, Vec2 size, int fontSize, SDL_Color c,
                  const char* align = "center", float rotationDeg = 0, float scale = 1);

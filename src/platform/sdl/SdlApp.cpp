@@ -1,9 +1,13 @@
 #include "platform/sdl/SdlApp.h"
 
 #include <SDL2/SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <sys/socket.h>
+#endif
 
 #include <cctype>
 #include <map>
@@ -35,6 +39,13 @@ NetworkReachability ClassifyReachability(const std::vector<NetInterface>& ifaces
   return NetworkReachability::NotReachable;
 }
 
+#ifdef __EMSCRIPTEN__
+// A page sees no network interfaces; the browser says whether it is online.
+std::vector<NetInterface> ListNetInterfaces() {
+  if (!EM_ASM_INT({ return navigator.onLine ? 1 : 0; })) return {};
+  return {{"browser", true, false, true}};
+}
+#else
 std::vector<NetInterface> ListNetInterfaces() {
   std::map<std::string, NetInterface> byName;
   ifaddrs* list = nullptr;
@@ -53,6 +64,7 @@ std::vector<NetInterface> ListNetInterfaces() {
   for (auto& [name, n] : byName) out.push_back(n);
   return out;
 }
+#endif
 
 void SdlApp::OpenURL(std::string_view url) {
   if (!IsAllowedExternalUrl(url)) {

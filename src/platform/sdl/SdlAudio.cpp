@@ -24,22 +24,18 @@ SdlAudio::SdlAudio(ILog* log) : log_(log) {
   open_ = true;
   Mix_AllocateChannels(kChannels);
   channels_.resize(kChannels);
-  for (const ClipInfo& c : kSoundBank) {
-    std::vector<uint8_t> wav = WavFromSamples(SynthesiseClip(c.name));
-    // SDL_mixer converts the WAV to the device's own format and keeps its own copy.
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), int(wav.size())), 1);
-    if (chunk)
-      chunks_[std::string(c.name)] = chunk;
-    else if (log_)
-      log_->Warning("Clip \"" + std::string(c.name) + "\" could not be made: " + Mix_GetError());
-  }
+  std::vector<std::string> names;
+  for (const ClipInfo& c : kSoundBank) names.emplace_back(c.name);
+  maker_ = std::make_unique<ClipMaker>(std::move(names));
 }
 
 SdlAudio::~SdlAudio() {
   if (!open_) return;
   Mix_HaltChannel(-1);
-  voice_.reset();  // its worker stops before the chunks go
-  for (auto& [n, c] : chunks_) Mix_FreeChunk(c);
+  maker_.reset();
+  voice_.reset();  // their workers stop before the chunks go
+  for (auto& [n, c] : chunks_)
+    if (c) Mix_FreeChunk(c);
   for (auto& [n, c] : spoken_)
     if (c) Mix_FreeChunk(c);
   Mix_CloseAudio();
@@ -50,9 +46,34 @@ Mix_Chunk* SdlAudio::Chunk(const std::string& clip) {
   if (clip.empty()) return nullptr;  // a source authored without a clip is simply quiet
   auto it = chunks_.find(clip);
   if (it != chunks_.end()) return it->second;
+  if (IsKnownClip(clip)) {
+    std::vector<uint8_t> wav = maker_->Take(clip);
+    // SDL_mixer converts the WAV to the device's own format and keeps its own copy.
+    Mix_Chunk* chunk =
+        wav.empty() ? nullptr : Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), int(wav.size())), 1);
+    if (!chunk && log_) log_->Warning("Clip \"" + clip + "\" could not be made: " + Mix_GetError());
+    chunks_[clip] = chunk;
+    return chunk;
+  }
   if (warned_.insert(clip).second && log_)
     log_->Warning("Sound \"" + clip + "\" is not in the sound bank; nothing plays");
   return nullptr;
+}
+
+bool SdlAudio::ChunkReady(const std::string& clip) {
+  return chunks_.count(clip) > 0 || maker_->Ready(clip);
+}
+
+void SdlAudio::DropPending(const AudioSource& src) {
+  std::erase_if(pending_, [&](const Handle<AudioSource>& h) { return !h || h.Get() == &src; });
+}
+
+void SdlAudio::StartWaiting() {
+  if (pending_.empty()) return;
+  std::vector<Handle<AudioSource>> waiting;
+  waiting.swap(pending_);
+  for (auto& h : waiting)
+    if (AudioSource* src = h.Get()) Play(*src);  // still not ready: it queues itself again
 }
 
 int SdlAudio::ChannelOf(const AudioSource& src) const {
@@ -95,11 +116,17 @@ void SdlAudio::Play(const AudioSource& src) {
     Mix_HaltChannel(ch);
     channels_[size_t(ch)].owner = nullptr;
   }
+  DropPending(src);
+  if (src.loop && !ChunkReady(src.clip)) {
+    pending_.push_back(Handle<AudioSource>(const_cast<AudioSource*>(&src)));
+    return;
+  }
   if (Mix_Chunk* chunk = Chunk(src.clip))
     Start(chunk, src.loop ? -1 : 0, &src, src.mute ? 0.0f : src.volume, src.ignoreListenerVolume);
 }
 
 void SdlAudio::StartOn(const AudioSource& src, Mix_Chunk* chunk) {
+  DropPending(src);  // what the source says now replaces music it still waited for
   if (int ch = ChannelOf(src); ch >= 0) {
     Mix_HaltChannel(ch);
     channels_[size_t(ch)].owner = nullptr;
@@ -111,6 +138,7 @@ void SdlAudio::Speak(const AudioSource& src, std::string_view line) {
   if (!open_ || line.empty()) return;
   std::string text(line);
   if (auto it = spoken_.find(text); it != spoken_.end()) {
+    Touch(text);
     if (it->second) StartOn(src, it->second);
     return;
   }
@@ -123,6 +151,7 @@ void SdlAudio::Speak(const AudioSource& src, std::string_view line) {
 }
 
 void SdlAudio::Pump() {
+  StartWaiting();
   if (!voice_) return;
   for (SpokenClip& clip : voice_->TakeFinished()) {
     Mix_Chunk* chunk = nullptr;
@@ -131,12 +160,36 @@ void SdlAudio::Pump() {
       chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), int(wav.size())), 1);
     }
     if (!chunk && log_) log_->Warning("The line \"" + clip.line + "\" could not be spoken");
-    spoken_[clip.line] = chunk;  // a line that failed is not tried again
+    spoken_[clip.line] = chunk;  // a line that failed is not tried again while it is kept
+    Touch(clip.line);
     if (clip.line == speakingLine_) {
       if (AudioSource* src = speakingSource_.Get(); src && chunk) StartOn(*src, chunk);
       speakingSource_.Reset();
       speakingLine_.clear();
     }
+  }
+}
+
+void SdlAudio::Touch(const std::string& line) {
+  std::erase(spokenOrder_, line);
+  spokenOrder_.push_back(line);
+  // A spoken line is about two megabytes once converted for the device: only the last few stay
+  // (the current level's, for its replay button), never one that is still playing.
+  for (size_t i = 0; spoken_.size() > kKeptLines && i + 1 < spokenOrder_.size();) {
+    auto it = spoken_.find(spokenOrder_[i]);
+    bool playing = false;
+    if (it != spoken_.end() && it->second)
+      for (int ch = 0; ch < int(channels_.size()); ++ch)
+        if (Mix_Playing(ch) && Mix_GetChunk(ch) == it->second) playing = true;
+    if (playing) {
+      ++i;
+      continue;
+    }
+    if (it != spoken_.end()) {
+      if (it->second) Mix_FreeChunk(it->second);
+      spoken_.erase(it);
+    }
+    spokenOrder_.erase(spokenOrder_.begin() + static_cast<long>(i));
   }
 }
 
@@ -148,6 +201,7 @@ void SdlAudio::PlayOneShot(const AudioSource& src, std::string_view clip) {
 
 void SdlAudio::Pause(const AudioSource& src) {
   if (!open_) return;
+  DropPending(src);
   if (int ch = ChannelOf(src); ch >= 0) {
     Mix_Pause(ch);
     channels_[size_t(ch)].paused = true;
@@ -156,6 +210,7 @@ void SdlAudio::Pause(const AudioSource& src) {
 
 void SdlAudio::Stop(const AudioSource& src) {
   if (!open_) return;
+  DropPending(src);
   if (int ch = ChannelOf(src); ch >= 0) {
     Mix_HaltChannel(ch);
     channels_[size_t(ch)].owner = nullptr;
@@ -170,6 +225,7 @@ void SdlAudio::SetGlobalVolume(float v) {
 
 void SdlAudio::Forget(const AudioSource& src) {
   if (!open_) return;
+  DropPending(src);
   if (speakingSource_.Get() == &src) speakingSource_.Reset();
   // A source that goes away takes its sound with it.
   for (int i = 0; i < int(channels_.size()); ++i)

@@ -100,6 +100,74 @@ TEST_F(Triggers, CircleBoundsAndPointQueries) {
   EXPECT_EQ(w().physics.OverlapPoint({9, 9}), nullptr);
 }
 
+// The contact pass finds exactly the overlapping pairs that a test of every pair finds, whatever
+// the layout: a crowded column, mixed sizes and shapes, a collider far wider than the others,
+// bodies on a parent, negative coordinates.
+TEST_F(Triggers, ContactsMatchATestOfEveryPairInEveryLayout) {
+  struct Layout {
+    const char* name;
+    Vec3 (*place)(int i);
+  };
+  const Layout layouts[] = {
+      {"column",
+       [](int i) {
+         return Vec3{0.1f * float(i % 3), 0.45f * float(i), 0};
+       }},
+      {"row",
+       [](int i) {
+         return Vec3{-30 + 0.7f * float(i), 0.2f * float(i % 2), 0};
+       }},
+      {"scatter",
+       [](int i) {
+         return Vec3{float((i * 37) % 23) - 11, float((i * 11) % 17) - 8, 0};
+       }},
+  };
+  for (const Layout& l : layouts) {
+    SCOPED_TRACE(l.name);
+    world = std::make_unique<World>(svc.services());
+    std::vector<Collider2D*> all;
+    GameObject& holder = w().CreateObject("holder");
+    holder.AddComponent<Rigidbody2D>();  // its children move with it
+    for (int i = 0; i < 90; ++i) {
+      GameObject& o = w().CreateObject("c" + std::to_string(i), i % 5 == 0 ? &holder : nullptr);
+      o.SetPosition(l.place(i));
+      if (i % 4 == 0) {
+        auto& c = o.AddComponent<CircleCollider2D>();
+        c.radius = 0.3f + 0.1f * float(i % 3);
+        all.push_back(&c);
+      } else {
+        auto& b = o.AddComponent<BoxCollider2D>();
+        b.size = {0.5f + 0.25f * float(i % 4), 0.6f};
+        b.isTrigger = i % 7 != 0;
+        all.push_back(&b);
+      }
+      if (i % 3 == 0) o.AddComponent<Rigidbody2D>();
+    }
+    GameObject& wide = w().CreateObject("wide");
+    wide.SetPosition({0, 1, 0});
+    auto& wb = wide.AddComponent<BoxCollider2D>();
+    wb.size = {200, 0.5f};
+    all.push_back(&wb);
+    GameObject& tall = w().CreateObject("tall");
+    tall.AddComponent<Rigidbody2D>();
+    auto& tb = tall.AddComponent<BoxCollider2D>();
+    tb.size = {0.5f, 200};
+    all.push_back(&tb);
+    Frames(1);
+    auto moves = [](const Collider2D& c) {
+      return c.gameObject().GetComponentInParent<Rigidbody2D>() != nullptr;
+    };
+    size_t expected = 0;
+    for (size_t a = 0; a < all.size(); ++a)
+      for (size_t b = a + 1; b < all.size(); ++b)
+        if ((moves(*all[a]) || moves(*all[b])) && (all[a]->isTrigger || all[b]->isTrigger) &&
+            all[a]->IsTouching(*all[b]))
+          ++expected;
+    EXPECT_GT(expected, 5u) << "the layout should crowd its colliders";
+    EXPECT_EQ(w().physics.activeContacts(), expected);
+  }
+}
+
 TEST_F(Triggers, RayAgainstAFlatMeshGivesTheTextureCoordinate) {
   GameObject& canvas = w().CreateObject("canvas");
   canvas.SetPosition({1, 1, 0});

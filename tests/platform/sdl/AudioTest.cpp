@@ -1,5 +1,6 @@
 // The mixer-backed audio service on SDL's dummy audio device: music keeps its own level when the
 // global volume changes, everything else follows it.
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,8 +8,11 @@
 #include <thread>
 
 #include "platform/audio/Audio.h"
+#include "platform/audio/SoundBank.h"
 #include "platform/scene/World.h"
+#include "platform/sdl/ClipMaker.h"
 #include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/Synth.h"
 
 namespace sb {
 namespace {
@@ -19,6 +23,14 @@ std::vector<int> PlayingVolumes() {
     if (Mix_Playing(ch) && !Mix_Paused(ch)) v.push_back(Mix_Volume(ch, -1));
   std::sort(v.begin(), v.end());
   return v;
+}
+
+// Frames go by until the music that waited for its clip has started.
+void UntilTheMusicStarts(SdlAudio& audio) {
+  for (int i = 0; i < 2000 && audio.waiting(); ++i) {
+    audio.Pump();
+    SDL_Delay(5);
+  }
 }
 
 TEST(SdlAudio, MusicKeepsItsLevelWhenTheGlobalVolumeChanges) {
@@ -40,6 +52,7 @@ TEST(SdlAudio, MusicKeepsItsLevelWhenTheGlobalVolumeChanges) {
 
   music.Play();
   jingle.Play();
+  UntilTheMusicStarts(audio);
   EXPECT_EQ(PlayingVolumes(), (std::vector<int>{64, 102}));
   audio.SetGlobalVolume(0.25f);
   EXPECT_EQ(PlayingVolumes(), (std::vector<int>{26, 64}));
@@ -70,6 +83,54 @@ TEST(SdlAudio, UnknownClipsAndMutedSourcesStaySilent) {
   EXPECT_TRUE(PlayingVolumes().empty());
 }
 
+// Music played before its clip is complete starts from a later Pump, never half-made; a stop
+// in between cancels it.
+TEST(SdlAudio, MusicWaitingForItsClipStartsLaterOrNotAtAllWhenStopped) {
+  SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+  SdlAudio audio(nullptr);
+  if (!audio.ok()) GTEST_SKIP() << "no audio driver at all";
+  Services s;
+  s.audio = &audio;
+  World w(s);
+  GameObject& o = w.CreateObject("Sounds");
+  auto& music = o.AddComponent<AudioSource>();
+  music.clip = "music_minigame";  // the last clip the worker makes
+  music.loop = true;
+  auto& other = o.AddComponent<AudioSource>();
+  other.clip = "music_gameplay";
+  other.loop = true;
+  music.Play();
+  other.Play();
+  other.Stop();
+  for (int i = 0; i < 2000 && PlayingVolumes().empty(); ++i) {
+    audio.Pump();
+    SDL_Delay(5);
+  }
+  EXPECT_EQ(PlayingVolumes().size(), 1u) << "the music started once; the stopped one never";
+}
+
+// Clips made on the worker come out whole: whatever the moment a clip is asked for (before the
+// worker reaches it, while it makes it, after), it is the synthesiser's complete output, once.
+TEST(ClipMaker, EveryClipComesOutWholeAndOnlyOnce) {
+  std::vector<std::string> names;
+  for (const ClipInfo& c : kSoundBank) names.emplace_back(c.name);
+  ClipMaker maker(names);
+  // The last clips first: the worker has not begun them, so this thread makes them.
+  for (auto it = names.rbegin(); it != names.rend(); ++it) {
+    SCOPED_TRACE(*it);
+    EXPECT_EQ(maker.Take(*it), WavFromSamples(SynthesiseClip(*it)));
+    EXPECT_TRUE(maker.Take(*it).empty()) << "a clip is handed over once";
+  }
+  EXPECT_TRUE(maker.Take("no_such_clip").empty());
+}
+
+TEST(ClipMaker, LeavingWhileTheWorkerIsBusyIsClean) {
+  for (int i = 0; i < 3; ++i) {
+    ClipMaker maker({"music_menu", "music_gameplay", "click"});
+    EXPECT_FALSE(maker.Take("click").empty());
+  }
+}
+
 // A spoken line is made off the frame loop and plays on its source once ready; a frame that
 // asks for it never waits.
 TEST(SdlAudio, SpokenLinePlaysOnItsSourceOnceMade) {
@@ -94,6 +155,38 @@ TEST(SdlAudio, SpokenLinePlaysOnItsSourceOnceMade) {
   voice.Stop();
   voice.Speak("Let's pack a lunch box!");
   EXPECT_EQ(PlayingVolumes().size(), 1u);
+}
+
+// Every level has its line; a long play must not keep them all. The last few start at once,
+// an old one is made again (and plays once made), never one still playing is dropped.
+TEST(SdlAudio, OnlyTheLastFewSpokenLinesAreKept) {
+  SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+  SdlAudio audio(nullptr);
+  if (!audio.ok()) GTEST_SKIP() << "no audio driver at all";
+  SpeechVoice probe(nullptr);
+  if (!probe.available()) GTEST_SKIP() << "built without a speech voice";
+  Services s;
+  s.audio = &audio;
+  World w(s);
+  auto& voice = w.CreateObject("Voice").AddComponent<AudioSource>();
+  auto speakAndWait = [&](const std::string& line) {
+    voice.Stop();
+    voice.Speak(line);
+    for (int i = 0; i < 400 && PlayingVolumes().empty(); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(25));
+      audio.Pump();
+    }
+    return PlayingVolumes().size();
+  };
+  const std::vector<std::string> lines = {"One.", "Two.", "Three.", "Four.", "Five."};
+  for (auto& l : lines) EXPECT_EQ(speakAndWait(l), 1u) << l;
+  voice.Stop();
+  voice.Speak("Five.");
+  EXPECT_EQ(PlayingVolumes().size(), 1u) << "the last line is kept";
+  voice.Stop();
+  voice.Speak("One.");
+  EXPECT_TRUE(PlayingVolumes().empty()) << "the first line was let go";
+  EXPECT_EQ(speakAndWait("One."), 1u) << "and is made again";
 }
 
 }  // namespace

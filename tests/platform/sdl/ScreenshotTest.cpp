@@ -176,5 +176,53 @@ TEST_F(Screenshot, EmojiAndLabelsDrawSomethingAndThePngIsWritten) {
   EXPECT_EQ(differs(PixelOfCanvas({0, -500}), 60), 0) << "a label scales with its panel";
 }
 
+// Changing numbers (the level clock) are drawn glyph by glyph from a cache; they must land where
+// the same line drawn as one picture would. A trailing line break sends the twin label down the
+// whole-picture path without changing what it shows.
+TEST_F(Screenshot, NumberLabelsFromGlyphsLandWhereTheWholeLineWould) {
+  struct Case {
+    const char* align;
+    int rotation;
+  } cases[] = {{"left", 0}, {"center", 0}, {"right", 0}, {"right", 90}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.align) + " at " + std::to_string(c.rotation));
+    auto label = [&](const char* name, int y, const char* text) {
+      return std::string(R"({"name": ")") + name + R"(", "position": [0, )" + std::to_string(y) +
+             R"(, 0], "rotation": [0, 0, )" + std::to_string(c.rotation) +
+             R"(], "components": [{"type": "RectTransform", "fields": {"sizeDelta": [800, 200]}},
+               {"type": "Text", "fields": {"text": ")" +
+             text + R"(", "fontSize": 120, "color": "#000000", "alignment": ")" + c.align +
+             R"("}}]})";
+    };
+    auto& g =
+        Load(R"({"name": "Canvas", "components": [{"type": "Canvas"}], "children": [)" +
+             label("Glyphs", 450, "10:25:07") + "," + label("Whole", -450, "10:25:07\\n") + "]}");
+    OffscreenRenderer shot(&log);
+    shot.Render(g.w());
+    Color bg = g.w().camera.background;
+    // The box of dark pixels within 450 pixels of a point.
+    auto ink = [&](SDL_Point at) {
+      SDL_Rect box{1 << 20, 1 << 20, -(1 << 20), -(1 << 20)};  // min x, min y, max x, max y
+      for (int y = at.y - 420; y < at.y + 420; ++y)
+        for (int x = std::max(0, at.x - 540); x < std::min(1080, at.x + 540); ++x) {
+          SDL_Color p = shot.PixelAt(x, y);
+          if (std::abs(p.r - bg.r * 255) + std::abs(p.g - bg.g * 255) + std::abs(p.b - bg.b * 255) <
+              200)
+            continue;
+          box = {std::min(box.x, x), std::min(box.y, y), std::max(box.w, x), std::max(box.h, y)};
+        }
+      return box;
+    };
+    SDL_Rect a = ink(PixelOfCanvas({0, 450})), b = ink(PixelOfCanvas({0, -450}));
+    ASSERT_LT(a.x, a.w) << "the glyph label is drawn";
+    ASSERT_LT(b.x, b.w) << "the whole label is drawn";
+    // Kerning may shift a glyph by a pixel or two; a misplaced line is off by tens.
+    EXPECT_NEAR(a.x, b.x, 4);
+    EXPECT_NEAR(a.w, b.w, 4);
+    EXPECT_NEAR(a.y + 900, b.y, 4);
+    EXPECT_NEAR(a.h + 900, b.h, 4);
+  }
+}
+
 }  // namespace
 }  // namespace sb

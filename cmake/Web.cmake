@@ -1,0 +1,39 @@
+# The browser build: the engine, the game and the SDL backend compiled to WebAssembly, with the
+# browser's frame loop and saved-data storage in place of the desktop's. Output: SNACKBOX_WEB_OUT
+# holds index.html, snackbox.js, snackbox.wasm and snackbox.data (the assets and the fonts).
+file(GLOB WEB_SDL_SOURCES CONFIGURE_DEPENDS src/platform/sdl/*.cpp src/platform/web/*.cpp)
+list(FILTER WEB_SDL_SOURCES EXCLUDE REGEX "/src/platform/sdl/MainLoop\\.cpp$")
+add_library(sb_sdl STATIC ${WEB_SDL_SOURCES})
+set(WEB_LIB ${SNACKBOX_WEB_PREFIX}/lib)
+target_link_libraries(sb_sdl PUBLIC sb_engine ${WEB_LIB}/libSDL2_ttf.a ${WEB_LIB}/libSDL2_mixer.a
+                      ${WEB_LIB}/libSDL2_image.a ${WEB_LIB}/libfreetype.a ${WEB_LIB}/libpng.a
+                      ${WEB_LIB}/libz.a ${WEB_LIB}/libSDL2.a)
+
+file(GLOB APP_SOURCES CONFIGURE_DEPENDS src/app/*.cpp)
+list(FILTER APP_SOURCES EXCLUDE REGEX "/src/app/main\\.cpp$")
+add_library(sb_app STATIC ${APP_SOURCES})
+target_link_libraries(sb_app PUBLIC sb_sdl sb_game)
+
+# The fonts go where the desktop looks for them, so that the same code finds them.
+set(SNACKBOX_WEB_EMOJI_FONT "${CMAKE_BINARY_DIR}/fonts/NotoColorEmoji.ttf" CACHE FILEPATH
+    "The colour emoji font to ship (the build script cuts it down to the game's emoji)")
+set(SNACKBOX_WEB_UI_FONT "/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf" CACHE FILEPATH
+    "The font of the game's words")
+
+add_executable(snackbox_web src/app/main.cpp)
+target_link_libraries(snackbox_web PRIVATE sb_app)
+set_target_properties(snackbox_web PROPERTIES OUTPUT_NAME snackbox SUFFIX ".js"
+                      RUNTIME_OUTPUT_DIRECTORY ${SNACKBOX_WEB_OUT})
+target_link_options(snackbox_web PRIVATE
+  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728 -sTOTAL_STACK=1048576
+  -sFORCE_FILESYSTEM=1 -lidbfs.js -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2
+  -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString
+  # SDL's sound output calls back through the runtime's dynCall (the page supplies its other
+  # helper); a response file carries the name, whose dollar sign CMake would otherwise double.
+  @${CMAKE_SOURCE_DIR}/src/platform/web/emscripten-link.rsp
+  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
+  "SHELL:--preload-file ${SNACKBOX_WEB_EMOJI_FONT}@/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"
+  "SHELL:--preload-file ${SNACKBOX_WEB_UI_FONT}@/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf")
+add_custom_command(TARGET snackbox_web POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/src/platform/web/index.html
+          ${SNACKBOX_WEB_OUT}/index.html)
