@@ -45,7 +45,8 @@ inline std::filesystem::path CoreTestAssets() {
     fs::remove_all(dir);
     fs::create_directories(dir / "scenes");
     fs::create_directories(dir / "prefabs/levels");
-    fs::create_directory_symlink(fs::absolute(real / "prefabs/core"), dir / "prefabs/core");
+    // A copy, not a link: the loader refuses files reached through links out of the assets root.
+    fs::copy(real / "prefabs/core", dir / "prefabs/core", fs::copy_options::recursive);
     fs::copy_file(real / "scenes/04Gameplay.json", dir / "scenes/04Gameplay.json");
     for (const auto& f : fs::directory_iterator(real / "prefabs/levels"))
       std::ofstream(dir / "prefabs/levels" / f.path().filename())

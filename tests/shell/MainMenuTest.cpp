@@ -295,10 +295,11 @@ std::filesystem::path AssetsWithout(const std::string& scene) {
   const fs::path dir = fs::temp_directory_path() / ("snackbox-menu-" + std::to_string(getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir / "scenes");
-  fs::create_directory_symlink(real / "prefabs", dir / "prefabs");
+  // Copies, not links: the loader refuses links that lead out of its assets folder.
+  fs::copy(real / "prefabs", dir / "prefabs", fs::copy_options::recursive);
   for (const auto& e : fs::directory_iterator(real / "scenes"))
     if (e.path().filename() != "catalogue.json")
-      fs::create_symlink(e.path(), dir / "scenes" / e.path().filename());
+      fs::copy_file(e.path(), dir / "scenes" / e.path().filename());
   nlohmann::json cat = nlohmann::json::parse(std::ifstream(real / "scenes/catalogue.json"));
   auto& list = cat["scenes"];
   list.erase(std::remove_if(list.begin(), list.end(),

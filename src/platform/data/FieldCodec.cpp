@@ -1,5 +1,7 @@
 #include "platform/data/FieldCodec.h"
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 #include "platform/data/Registry.h"
@@ -28,26 +30,41 @@ std::string JsonTypeName(const json& v) {
   }
 }
 
-bool ReadFloats(const json& v, float* out, size_t n, size_t minN) {
+bool JsonToInt(const json& v, int& out) {
+  if (v.is_number_unsigned()) {
+    if (v.get<uint64_t>() > static_cast<uint64_t>(INT32_MAX)) return false;
+  } else if (!v.is_number_integer() || v.get<int64_t>() < INT32_MIN ||
+             v.get<int64_t>() > INT32_MAX) {
+    return false;
+  }
+  out = static_cast<int>(v.get<int64_t>());
+  return true;
+}
+
+bool JsonToFloat(const json& v, float& out) {
+  if (!v.is_number()) return false;
+  double d = v.get<double>();
+  if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(FLT_MAX)) return false;
+  out = static_cast<float>(d);
+  return true;
+}
+
+bool ReadFloats(const json& v, float* out, size_t n, size_t minN, std::string_view keys) {
   if (v.is_array()) {
     if (v.size() < minN || v.size() > n) return false;
-    for (size_t i = 0; i < v.size(); ++i) {
-      if (!v[i].is_number()) return false;
-      out[i] = v[i].get<float>();
-      if (!std::isfinite(out[i])) return false;
-    }
+    for (size_t i = 0; i < v.size(); ++i)
+      if (!JsonToFloat(v[i], out[i])) return false;
     return true;
   }
   if (v.is_object()) {
-    const char* keys[] = {"x", "y", "z"};
-    size_t found = 0;
-    for (size_t i = 0; i < n; ++i)
-      if (v.contains(keys[i])) {
-        if (!v[keys[i]].is_number()) return false;
-        out[i] = v[keys[i]].get<float>();
-        ++found;
-      }
-    return found >= minN && found == v.size();
+    n = std::min(n, keys.size());
+    for (auto& [k, x] : v.items()) {
+      size_t i = k.size() == 1 ? keys.find(k[0]) : std::string_view::npos;
+      if (i >= n || !JsonToFloat(x, out[i])) return false;
+    }
+    for (size_t i = 0; i < minN; ++i)
+      if (!v.contains(std::string(1, keys[i]))) return false;
+    return true;
   }
   return false;
 }
@@ -79,7 +96,7 @@ bool ParseColor(const json& v, Color& out) {
     return true;
   }
   float a[4] = {1, 1, 1, 1};
-  if (!ReadFloats(v, a, 4, 3)) return false;
+  if (!ReadFloats(v, a, 4, 3, "rgba")) return false;
   out = {a[0], a[1], a[2], a[3]};
   return true;
 }
@@ -120,10 +137,10 @@ json WriteComponentRef(const Component* c) {
 static bool ReadArg(const json& a, Arg& out) {
   if (a.is_boolean())
     out = a.get<bool>();
-  else if (a.is_number_integer())
-    out = a.get<int>();
-  else if (a.is_number())
-    out = a.get<float>();
+  else if (int i; JsonToInt(a, i))
+    out = i;
+  else if (float f; JsonToFloat(a, f))
+    out = f;
   else if (a.is_string())
     out = a.get<std::string>();
   else

@@ -6,6 +6,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -61,25 +62,25 @@ struct FieldCodec<bool> {
   }
   static json Write(const bool& f) { return f; }
 };
+// A JSON whole number within the range of int; larger ones are refused, never wrapped.
+bool JsonToInt(const json& v, int& out);
 template <>
 struct FieldCodec<int> {
   static std::string Name() { return "int"; }
   static void Read(int& f, const json& v, FieldContext& ctx, const std::string& w) {
-    if (v.is_number_integer() && v.get<int64_t>() >= INT32_MIN && v.get<int64_t>() <= INT32_MAX)
-      f = static_cast<int>(v.get<int64_t>());
-    else
-      ctx.Error(w, "expected int, got " + JsonTypeName(v));
+    if (!JsonToInt(v, f)) ctx.Error(w, "expected int, got " + JsonTypeName(v));
   }
   static json Write(const int& f) { return f; }
 };
+// A finite JSON number that a float can hold; converting a larger one is undefined behaviour.
+bool JsonToFloat(const json& v, float& out);
 template <>
 struct FieldCodec<float> {
   static std::string Name() { return "float"; }
   static void Read(float& f, const json& v, FieldContext& ctx, const std::string& w) {
-    if (v.is_number())
-      f = v.get<float>();
-    else
-      ctx.Error(w, "expected float, got " + JsonTypeName(v));
+    if (!JsonToFloat(v, f))
+      ctx.Error(w, v.is_number() ? "number out of range for a float"
+                                 : "expected float, got " + JsonTypeName(v));
   }
   static json Write(const float& f) { return f; }
 };
@@ -94,16 +95,18 @@ struct FieldCodec<std::string> {
   }
   static json Write(const std::string& f) { return f; }
 };
-bool ReadFloats(const json& v, float* out, size_t n, size_t minN);
+// Up to n floats from a list [a, b, ...] or an object keyed by the letters of `keys`
+// ({"x": .., "y": ..}); the first minN are required, no other entry or key is allowed.
+bool ReadFloats(const json& v, float* out, size_t n, size_t minN, std::string_view keys);
 template <>
 struct FieldCodec<Vec2> {
   static std::string Name() { return "Vec2"; }
   static void Read(Vec2& f, const json& v, FieldContext& ctx, const std::string& w) {
     float a[2] = {0, 0};
-    if (ReadFloats(v, a, 2, 2))
+    if (ReadFloats(v, a, 2, 2, "xy"))
       f = {a[0], a[1]};
     else
-      ctx.Error(w, "expected Vec2 [x, y], got " + JsonTypeName(v));
+      ctx.Error(w, "expected Vec2 [x, y] or {\"x\", \"y\"}, got " + JsonTypeName(v));
   }
   static json Write(const Vec2& f) { return json::array({f.x, f.y}); }
 };
@@ -112,10 +115,10 @@ struct FieldCodec<Vec3> {
   static std::string Name() { return "Vec3"; }
   static void Read(Vec3& f, const json& v, FieldContext& ctx, const std::string& w) {
     float a[3] = {0, 0, 0};
-    if (ReadFloats(v, a, 3, 2))
+    if (ReadFloats(v, a, 3, 2, "xyz"))
       f = {a[0], a[1], a[2]};
     else
-      ctx.Error(w, "expected Vec3 [x, y, z], got " + JsonTypeName(v));
+      ctx.Error(w, "expected Vec3 [x, y, z] or {\"x\", \"y\"[, \"z\"]}, got " + JsonTypeName(v));
   }
   static json Write(const Vec3& f) { return json::array({f.x, f.y, f.z}); }
 };
@@ -125,7 +128,10 @@ struct FieldCodec<Color> {
   static std::string Name() { return "Color"; }
   static void Read(Color& f, const json& v, FieldContext& ctx, const std::string& w) {
     if (!ParseColor(v, f))
-      ctx.Error(w, "expected Color \"#rrggbb[aa]\" or [r, g, b, a], got " + JsonTypeName(v));
+      ctx.Error(
+          w,
+          "expected Color \"#rrggbb[aa]\", [r, g, b, a] or {\"r\", \"g\", \"b\"[, \"a\"]}, got " +
+              JsonTypeName(v));
   }
   static json Write(const Color& f) { return json::array({f.r, f.g, f.b, f.a}); }
 };

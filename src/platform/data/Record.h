@@ -53,7 +53,7 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
     }
     if (info && v.is_number_integer()) {
       for (auto& [n, val] : info->values)
-        if (val == v.get<int>()) {
+        if (v == val) {
           f = static_cast<E>(val);
           return;
         }

@@ -3,9 +3,11 @@
 #include <deque>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 
+#include "platform/data/AssetPath.h"
 #include "platform/headless/HeadlessServices.h"
 #include "platform/scene/SceneCatalogue.h"
 #include "platform/scene/World.h"
@@ -15,19 +17,64 @@ namespace sb {
 namespace {
 
 constexpr int kMaxPrefabDepth = 8;
+// Deeper values would only exhaust the stack of the recursive copies below; real files stay
+// under twenty levels.
+constexpr int kMaxValueDepth = 256;
+// Prefabs holding several copies of prefabs multiply; the largest real scene makes a few hundred
+// objects.
+constexpr size_t kMaxObjects = 20000;
+constexpr size_t kMaxErrors = 200;
 const char* kTemplatesRoot = "[Templates]";
+// The loader notes each node's file and JSON path under this key; files may not use it.
+const char* kWhereKey = "$where";
 
 std::string Join(const std::string& parent, const std::string& name) {
   return parent.empty() ? name : parent + "/" + name;
 }
 
-// Only plain relative paths inside the asset folder: data files never reach elsewhere.
-bool SafeRelative(const std::string& rel) {
-  if (rel.empty() || rel.front() == '/' || rel.find('\\') != std::string::npos) return false;
-  std::filesystem::path p(rel);
-  for (auto& part : p)
-    if (part == ".." || part == ".") return false;
-  return true;
+// True when a value below v is nested more than kMaxValueDepth deep; `path` is then its JSON
+// pointer.
+bool TooDeep(const json& v, int depth, std::string& path) {
+  if (depth > kMaxValueDepth) return true;
+  if (v.is_object()) {
+    for (auto& [k, x] : v.items())
+      if (TooDeep(x, depth + 1, path)) {
+        path = "/" + k + path;
+        return true;
+      }
+  } else if (v.is_array()) {
+    for (size_t i = 0; i < v.size(); ++i)
+      if (TooDeep(v[i], depth + 1, path)) {
+        path = "/" + std::to_string(i) + path;
+        return true;
+      }
+  }
+  return false;
+}
+
+// The JSON pointer of the first object below v that uses the loader's own key, or nullopt.
+std::optional<std::string> FindWhereKey(const json& v) {
+  if (v.is_object()) {
+    if (v.contains(kWhereKey)) return "/" + std::string(kWhereKey);
+    for (auto& [k, x] : v.items())
+      if (auto p = FindWhereKey(x)) return "/" + k + *p;
+  } else if (v.is_array()) {
+    for (size_t i = 0; i < v.size(); ++i)
+      if (auto p = FindWhereKey(v[i])) return "/" + std::to_string(i) + *p;
+  }
+  return std::nullopt;
+}
+
+// A node's "$where", which the loader itself wrote (a string), or `fallback`.
+std::string WhereOf(const json& n, const std::string& fallback) {
+  auto it = n.find(kWhereKey);
+  return it != n.end() && it->is_string() ? it->get<std::string>() : fallback;
+}
+
+// The string under `key`, or `fallback` when it is missing or not a string.
+std::string StringOr(const json& n, const char* key, const std::string& fallback) {
+  auto it = n.find(key);
+  return it != n.end() && it->is_string() ? it->get<std::string>() : fallback;
 }
 
 }  // namespace
@@ -35,6 +82,22 @@ bool SafeRelative(const std::string& rel) {
 class SceneBuilder : public FieldContext {
  public:
   SceneBuilder(World& w, std::filesystem::path root) : w_(w), root_(std::move(root)) {}
+
+  // Refuses a document the rest of the loader cannot take safely: too deep, or using the
+  // loader's own key.
+  bool CheckDoc(const json& doc, const std::string& label) {
+    std::string path;
+    if (TooDeep(doc, 0, path)) {
+      Error(label + ": " + path,
+            "values are nested more than " + std::to_string(kMaxValueDepth) + " levels deep");
+      return false;
+    }
+    if (auto p = FindWhereKey(doc)) {
+      Error(label + ": " + *p, "\"" + std::string(kWhereKey) + "\" is reserved for the loader");
+      return false;
+    }
+    return true;
+  }
 
   std::vector<std::string> errors;
   std::vector<std::unique_ptr<GameObject>> roots;
@@ -48,16 +111,31 @@ class SceneBuilder : public FieldContext {
     }
     auto it = docs_.find(rel);
     if (it != docs_.end()) return it->second.is_discarded() ? nullptr : &it->second;
-    std::ifstream in(root_ / rel, std::ios::binary);
+    auto full = ResolveAsset(root_, rel);
+    if (!full) {
+      Error(where, "\"" + rel + "\" leads outside the assets folder");
+      docs_[rel] = json(json::value_t::discarded);
+      return nullptr;
+    }
+    // A folder opens like a file and reads as nothing: only a file is read.
+    std::error_code ec;
+    std::ifstream in;
+    if (std::filesystem::is_regular_file(*full, ec)) in.open(*full, std::ios::binary);
     json doc;
-    if (!in) {
+    if (!in.is_open() || !in) {
       Error(where, "cannot read \"" + rel + "\"");
       doc = json(json::value_t::discarded);
     } else {
       std::stringstream ss;
       ss << in.rdbuf();
-      doc = json::parse(ss.str(), nullptr, false);
-      if (doc.is_discarded()) Error(rel, "not valid JSON");
+      std::string text = ss.str();
+      // The parser stops at a NUL byte; what follows one would be dropped unseen.
+      doc = text.find('\0') == std::string::npos ? json::parse(text, nullptr, false)
+                                                 : json(json::value_t::discarded);
+      if (doc.is_discarded())
+        Error(rel, "not valid JSON");
+      else if (!CheckDoc(doc, rel))
+        doc = json(json::value_t::discarded);
     }
     auto& slot = docs_[rel] = std::move(doc);
     return slot.is_discarded() ? nullptr : &slot;
@@ -87,7 +165,7 @@ class SceneBuilder : public FieldContext {
   void RewriteTree(json& node, const std::string& instPath, const std::string& file,
                    const std::string& ptr) {
     if (!node.is_object()) return;
-    if (!node.contains("$where")) node["$where"] = file + ": " + (ptr.empty() ? "/" : ptr);
+    if (!node.contains(kWhereKey)) node[kWhereKey] = file + ": " + (ptr.empty() ? "/" : ptr);
     if (node.contains("components")) RewriteRefs(node["components"], instPath);
     if (node.contains("children") && node["children"].is_array())
       for (size_t i = 0; i < node["children"].size(); ++i)
@@ -97,7 +175,7 @@ class SceneBuilder : public FieldContext {
   // Moves the instance's own keys over the prefab's (`over` is left hollow).
   static void MergeInto(json& base, json& over) {
     for (auto& [k, v] : over.items()) {
-      if (k == "prefab" || k == "$where") continue;
+      if (k == "prefab" || k == kWhereKey) continue;
       if (k == "components" && v.is_array() && base.contains("components") &&
           base["components"].is_array()) {
         for (auto& oc : v) {
@@ -150,6 +228,14 @@ class SceneBuilder : public FieldContext {
       Error(where, "objects are nested too deeply");
       return nullptr;
     }
+    if (tooMany_) return nullptr;
+    if (++objects_ > kMaxObjects) {
+      tooMany_ = true;
+      // Listed even past the cap on problems: it is the one that explains the others.
+      errors.push_back(label_ + ": makes more than " + std::to_string(kMaxObjects) +
+                       " objects once its prefabs are expanded (stopped at " + where + ")");
+      return nullptr;
+    }
     if (!node.is_object()) {
       Error(where, "an object entry must be a JSON object");
       return nullptr;
@@ -160,8 +246,13 @@ class SceneBuilder : public FieldContext {
         return nullptr;
       }
       std::string pf = node["prefab"].get<std::string>();
-      if (depth >= kMaxPrefabDepth || stack_.count(pf)) {
+      if (stack_.count(pf)) {
         Error(where + "/prefab", "prefab \"" + pf + "\" includes itself");
+        return nullptr;
+      }
+      if (depth >= kMaxPrefabDepth) {
+        Error(where + "/prefab", "prefabs are nested more than " + std::to_string(kMaxPrefabDepth) +
+                                     " deep at \"" + pf + "\"");
         return nullptr;
       }
       const json* doc = ReadDoc(pf, where + "/prefab");
@@ -171,29 +262,28 @@ class SceneBuilder : public FieldContext {
         return nullptr;
       }
       json out = *doc;
-      std::string name = node.contains("name") && node["name"].is_string()
-                             ? node["name"].get<std::string>()
-                             : out.value("name", std::string("Prefab"));
+      std::string name = StringOr(node, "name", StringOr(out, "name", "Prefab"));
       std::string instPath = Join(parentPath, name);
       RewriteTree(out, instPath, pf, "");
       MergeInto(out, node);
-      out["$where"] = where;
+      out[kWhereKey] = where;
       stack_.insert(pf);
       json expanded = ExpandChildren(out, instPath, file, ptr, depth + 1);
       stack_.erase(pf);
       return expanded;
     }
-    if (!node.contains("$where")) node["$where"] = where;
+    if (!node.contains(kWhereKey)) node[kWhereKey] = where;
     std::string name =
         node.contains("name") && node["name"].is_string() ? node["name"].get<std::string>() : "";
     return ExpandChildren(node, Join(parentPath, name), file, ptr, depth);
   }
 
+  // Takes `out` apart: every caller hands over a copy it is done with.
   json ExpandChildren(json& out, const std::string& myPath, const std::string& file,
                       const std::string& ptr, int depth) {
     if (out.contains("children")) {
       if (!out["children"].is_array()) {
-        Error(out["$where"].get<std::string>() + "/children", "expected a list of objects");
+        Error(WhereOf(out, file + ": " + ptr) + "/children", "expected a list of objects");
         out.erase("children");
         return std::move(out);
       }
@@ -202,9 +292,9 @@ class SceneBuilder : public FieldContext {
         json& ch = out["children"][i];
         std::string chPtr = ptr + "/children/" + std::to_string(i);
         std::string chFile = file;
-        if (ch.is_object() && ch.contains("$where")) {
+        if (ch.is_object() && ch.contains(kWhereKey)) {
           // A node that came from a prefab: its own file and pointer.
-          std::string w = ch["$where"].get<std::string>();
+          std::string w = WhereOf(ch, file + ": " + chPtr);
           auto colon = w.find(": ");
           chFile = w.substr(0, colon);
           chPtr = colon == std::string::npos ? "" : w.substr(colon + 2);
@@ -229,10 +319,10 @@ class SceneBuilder : public FieldContext {
   };
 
   std::unique_ptr<GameObject> Build(const json& n, GameObject* parent) {
-    std::string where = n.value("$where", std::string("?"));
+    std::string where = WhereOf(n, "?");
     static const std::set<std::string> keys = {"name",     "tag",      "layer", "active",
                                                "position", "rotation", "scale", "components",
-                                               "children", "$where",   "prefab"};
+                                               "children", kWhereKey,  "prefab"};
     for (auto& [k, _] : n.items())
       if (!keys.count(k)) Error(where + "/" + k, "unknown key \"" + k + "\"");
     std::string name = "GameObject";
@@ -396,10 +486,16 @@ class SceneBuilder : public FieldContext {
   }
 
   void Error(const std::string& where, const std::string& message) override {
-    errors.push_back(where + ": " + message);
+    // A generated file can hold millions of mistakes; the first ones say what is wrong.
+    if (errors.size() < kMaxErrors)
+      errors.push_back(where + ": " + message);
+    else if (errors.size() == kMaxErrors)
+      errors.push_back(label_ + ": more problems follow; only the first " +
+                       std::to_string(kMaxErrors) + " are listed");
   }
 
   void Run(const json& doc, const std::string& label) {
+    label_ = label;
     std::deque<json>& nodes = trees_;
     if (doc.is_object() && doc.contains("objects")) {
       for (auto& [k, _] : doc.items())
@@ -416,8 +512,8 @@ class SceneBuilder : public FieldContext {
       // A prefab file on its own: its one object, with its "./" refs relative to itself.
       lenientAbsoluteRefs = true;
       json copy = doc;
-      std::string name = copy.value("name", std::string("Prefab"));
-      if (!copy.contains("name") || !copy["name"].is_string()) name = "Prefab";
+      std::string name = StringOr(copy, "name", "Prefab");
+      ++objects_;
       RewriteTree(copy, name, label, "");
       json e = ExpandChildren(copy, name, label, "", 0);
       nodes.push_back(std::move(e));
@@ -425,6 +521,7 @@ class SceneBuilder : public FieldContext {
       Error(label, "expected {\"objects\": [...]} or a prefab object");
       return;
     }
+    if (tooMany_) return;  // refused already; building it all would only take long
     // Templates made while fields are read join trees_; the scene's own nodes come first.
     size_t own = nodes.size();
     for (size_t i = 0; i < own; ++i) roots.push_back(Build(nodes[i], nullptr));
@@ -441,6 +538,9 @@ class SceneBuilder : public FieldContext {
   std::map<std::string, GameObject*> templates_;
   GameObject* templatesRoot_ = nullptr;
   int nesting_ = 0;
+  std::string label_;  // the file being loaded
+  size_t objects_ = 0;
+  bool tooMany_ = false;
 };
 
 SceneLoader::SceneLoader(World& world, std::filesystem::path assetRoot)
@@ -464,7 +564,7 @@ LoadResult SceneLoader::LoadJson(const json& doc, const std::string& fileLabel) 
   bool was = world_.loading_;
   world_.loading_ = true;
   SceneBuilder l(world_, root_);
-  l.Run(doc, fileLabel);
+  if (l.CheckDoc(doc, fileLabel)) l.Run(doc, fileLabel);
   world_.loading_ = was;
   r.errors = std::move(l.errors);
   r.roots = std::move(l.roots);
@@ -481,20 +581,50 @@ std::vector<std::string> ValidateFile(const std::filesystem::path& assetRoot,
   return r.errors;
 }
 
+namespace {
+
+// Collects the JSON files below `dir` as paths relative to the assets root. A link that leads
+// outside the root is a problem; a linked folder inside it is walked once (links may loop).
+void CollectJsonFiles(const std::filesystem::path& root, const std::filesystem::path& dir,
+                      std::set<std::filesystem::path>& walked, std::vector<std::string>& files,
+                      std::vector<std::string>& problems) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::path canon = fs::weakly_canonical(dir, ec);
+  if (ec || !walked.insert(canon).second) return;
+  std::vector<fs::directory_entry> entries;
+  for (auto it = fs::directory_iterator(dir, ec); !ec && it != fs::directory_iterator();
+       it.increment(ec))
+    entries.push_back(*it);
+  for (const fs::directory_entry& e : entries) {
+    std::string rel = e.path().lexically_relative(root).generic_string();
+    if (e.is_symlink(ec) && !InsideFolder(root, e.path())) {
+      problems.push_back(rel + ": links outside the assets folder");
+      continue;
+    }
+    if (e.is_directory(ec))
+      CollectJsonFiles(root, e.path(), walked, files, problems);
+    else if (e.is_regular_file(ec) && e.path().extension() == ".json" &&
+             rel != "scenes/catalogue.json")
+      files.push_back(rel);
+  }
+}
+
+}  // namespace
+
 std::vector<std::string> ValidateTree(const std::filesystem::path& assetRoot) {
   std::vector<std::string> out;
   std::error_code ec;
   std::vector<std::string> files;
+  std::set<std::filesystem::path> walked;
   for (const char* sub : {"scenes", "prefabs"}) {
     auto dir = assetRoot / sub;
     if (!std::filesystem::is_directory(dir, ec)) continue;
-    for (auto it = std::filesystem::recursive_directory_iterator(dir, ec);
-         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-      if (!it->is_regular_file() || it->path().extension() != ".json") continue;
-      std::string rel = std::filesystem::relative(it->path(), assetRoot, ec).generic_string();
-      if (rel == "scenes/catalogue.json") continue;
-      files.push_back(rel);
+    if (!InsideFolder(assetRoot, dir)) {
+      out.push_back(std::string(sub) + ": links outside the assets folder");
+      continue;
     }
+    CollectJsonFiles(assetRoot, dir, walked, files, out);
   }
   std::sort(files.begin(), files.end());
   for (auto& f : files)
@@ -507,7 +637,8 @@ std::vector<std::string> ValidateTree(const std::filesystem::path& assetRoot) {
   } else {
     for (int i = 0; i < cat.count(); ++i) {
       const SceneEntry* e = cat.At(i);
-      if (!SafeRelative(e->file) || !std::filesystem::exists(assetRoot / e->file, ec))
+      auto file = ResolveAsset(assetRoot, e->file);
+      if (!file || !std::filesystem::exists(*file, ec))
         out.push_back("scenes/catalogue.json: /scenes/" + std::to_string(i) +
                       "/file: no scene file \"" + e->file + "\"");
     }

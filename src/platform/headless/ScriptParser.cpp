@@ -53,10 +53,11 @@ std::string CheckCommand(const ScriptCommand& c) {
   const auto& v = c.args;
   if (v.size() < a->min || v.size() > a->max)
     return "wrong number of words; usage: " + std::string(a->usage);
-  auto needInt = [&](size_t i, const char* what, int lo) -> std::string {
+  auto needInt = [&](size_t i, const char* what, int lo, int hi = INT32_MAX) -> std::string {
     auto n = ParseScriptInt(v[i]);
     if (!n) return std::string(what) + " must be a whole number, got \"" + v[i] + "\"";
     if (*n < lo) return std::string(what) + " must be at least " + std::to_string(lo);
+    if (*n > hi) return std::string(what) + " must be at most " + std::to_string(hi);
     return {};
   };
   auto needFloat = [&](size_t i, const char* what) -> std::string {
@@ -70,19 +71,22 @@ std::string CheckCommand(const ScriptCommand& c) {
     return std::string();
   };
 
-  if (c.verb == "frames") return needInt(0, "N", 0);
+  // Waits beyond a simulated day are typos, and would run for hours.
+  if (c.verb == "frames") return needInt(0, "N", 0, kMaxScriptFrames);
   if (c.verb == "seconds") {
     if (auto e = needFloat(0, "T"); !e.empty()) return e;
     if (*ParseScriptFloat(v[0]) < 0) return "T must not be negative";
+    if (!ScriptSecondsToFrames(v[0]))
+      return "T must be at most " + std::to_string(kMaxScriptFrames / 60) + " (a day)";
     return {};
   }
   if (c.verb == "set") return needInt(1, "value", INT32_MIN);
   if (c.verb == "drag")
-    return first(
-        {needFloat(1, "X"), needFloat(2, "Y"), v.size() > 3 ? needInt(3, "FRAMES", 1) : ""});
+    return first({needFloat(1, "X"), needFloat(2, "Y"),
+                  v.size() > 3 ? needInt(3, "FRAMES", 1, kMaxScriptFrames) : ""});
   if (c.verb == "swipe")
     return first({needFloat(0, "X1"), needFloat(1, "Y1"), needFloat(2, "X2"), needFloat(3, "Y2"),
-                  v.size() > 4 ? needInt(4, "FRAMES", 1) : ""});
+                  v.size() > 4 ? needInt(4, "FRAMES", 1, kMaxScriptFrames) : ""});
   if (c.verb == "pointer") {
     if (v[0] != "down" && v[0] != "move" && v[0] != "up")
       return "pointer takes down, move or up, got \"" + v[0] + "\"";
@@ -228,6 +232,12 @@ std::optional<float> ParseScriptFloat(std::string_view s) {
   if (end != copy.c_str() + copy.size() || errno == ERANGE || !std::isfinite(v))
     return std::nullopt;
   return v;
+}
+
+std::optional<int> ScriptSecondsToFrames(std::string_view s) {
+  auto t = ParseScriptFloat(s);
+  if (!t || *t < 0 || *t > float(kMaxScriptFrames / 60)) return std::nullopt;
+  return static_cast<int>(std::ceil(double(*t) * 60.0 - 1e-6));
 }
 
 std::optional<CompareOp> ParseCompareOp(std::string_view s) {

@@ -43,6 +43,11 @@ ParseResult ParseScript(std::string_view text, std::string name = "script");
 std::optional<int> ParseScriptInt(std::string_view s);
 std::optional<float> ParseScriptFloat(std::string_view s);
 
+// The longest wait one command may ask for: a simulated day at 60 frames a second.
+constexpr int kMaxScriptFrames = 24 * 60 * 60 * 60;
+// The frames `seconds T` runs; nullopt when T is not a number, is negative or is over a day.
+std::optional<int> ScriptSecondsToFrames(std::string_view s);
+
 // Comparison operators of `expect`.
 enum class CompareOp { Eq, Ne, Lt, Le, Gt, Ge };
 std::optional<CompareOp> ParseCompareOp(std::string_view s);

@@ -1,5 +1,6 @@
 #include "platform/headless/ScriptPath.h"
 
+#include <charconv>
 #include <vector>
 
 #include "platform/scene/World.h"
@@ -101,8 +102,10 @@ bool ReadFieldChain(const Component& c, std::string_view chain, json& out, std::
         error = "bad index [" + idx + "]";
         return false;
       }
-      size_t k = std::stoul(idx);
-      if (!cur.is_array() || k >= cur.size()) {
+      size_t k = 0;
+      auto [end, ec] = std::from_chars(idx.data(), idx.data() + idx.size(), k);
+      if (ec != std::errc() || end != idx.data() + idx.size() || !cur.is_array() ||
+          k >= cur.size()) {
         error = "index [" + idx + "] is outside the list (" +
                 std::to_string(cur.is_array() ? cur.size() : 0) + " entries)";
         return false;

@@ -172,7 +172,7 @@ void ScriptRunner::Exec(const ScriptCommand& c) {
   } else if (v == "frames") {
     Step(*ParseScriptInt(a[0]));
   } else if (v == "seconds") {
-    Step(static_cast<int>(std::ceil(*ParseScriptFloat(a[0]) * 60.0 - 1e-6)));
+    Step(*ScriptSecondsToFrames(a[0]));
   } else if (v == "set") {
     w.settings().SetInt(a[0], *ParseScriptInt(a[1]));
   } else if (v == "get") {

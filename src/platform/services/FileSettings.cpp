@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -10,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <system_error>
+#include <vector>
 
 namespace sb {
 
@@ -40,6 +42,47 @@ void SyncDirectory(const fs::path& dir) {
   ::close(fd);
 }
 
+// How many broken files are kept aside; older ones make room for the newest.
+constexpr size_t kKeepAside = 5;
+
+// The file a settings path finally names: a settings file may be a link into a synced folder,
+// and replacing the link with a plain file would quietly cut it off.
+fs::path FollowLinks(fs::path p) {
+  std::error_code ec;
+  for (int hops = 0; hops < 40 && fs::is_symlink(p, ec); ++hops) {
+    fs::path target = fs::read_symlink(p, ec);
+    if (ec) break;
+    p = target.is_absolute() ? target : p.parent_path() / target;
+  }
+  return p;
+}
+
+// The numbers N of the "<file>.corrupt-N" beside `file`, newest (highest) first.
+std::vector<unsigned long long> SetAsideNumbers(const fs::path& file) {
+  std::vector<unsigned long long> out;
+  std::string prefix = file.filename().string() + ".corrupt-";
+  std::error_code ec;
+  fs::path dir = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  for (auto it = fs::directory_iterator(dir, ec); !ec && it != fs::directory_iterator();
+       it.increment(ec)) {
+    std::string name = it->path().filename().string();
+    if (name.rfind(prefix, 0) != 0) continue;
+    std::string digits = name.substr(prefix.size());
+    if (digits.empty() || digits.size() > 18 ||
+        digits.find_first_not_of("0123456789") != std::string::npos)
+      continue;
+    out.push_back(std::stoull(digits));
+  }
+  std::sort(out.begin(), out.end(), std::greater<>());
+  return out;
+}
+
+fs::path SetAsideName(const fs::path& file, unsigned long long n) {
+  fs::path p = file;
+  p += ".corrupt-" + std::to_string(n);
+  return p;
+}
+
 }  // namespace
 
 FileSettings::FileSettings(fs::path file, ILog* log) : file_(std::move(file)), log_(log) {
@@ -53,7 +96,7 @@ void FileSettings::Report(LogLevel level, const std::string& line) const {
 void FileSettings::Load() {
   std::error_code ec;
   // A temporary left by a write that was cut short holds nothing the real file lacks.
-  fs::path tmp = file_;
+  fs::path tmp = FollowLinks(file_);
   tmp += ".tmp";
   fs::remove(tmp, ec);
 
@@ -71,8 +114,14 @@ void FileSettings::Load() {
   std::stringstream ss;
   ss << in.rdbuf();
   in.close();
+  std::string text = ss.str();
 
-  json doc = json::parse(ss.str(), nullptr, /*allow_exceptions=*/false);
+  // The parser stops at a NUL byte, so whatever follows one would be dropped unseen.
+  if (text.find('\0') != std::string::npos) {
+    SetAside("holds stray bytes");
+    return;
+  }
+  json doc = json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (doc.is_discarded()) {
     SetAside("is not valid JSON");
     return;
@@ -83,7 +132,11 @@ void FileSettings::Load() {
   }
   std::string dropped;
   for (auto& [key, v] : doc.items()) {
-    if (v.is_number_integer() && v.get<int64_t>() >= INT_MIN && v.get<int64_t>() <= INT_MAX)
+    // Unsigned numbers above 2^63 would read as negative ones through int64_t.
+    bool fits = v.is_number_unsigned() ? v.get<uint64_t>() <= uint64_t(INT_MAX)
+                                       : v.is_number_integer() && v.get<int64_t>() >= INT_MIN &&
+                                             v.get<int64_t>() <= INT_MAX;
+    if (fits)
       values_[key] = static_cast<int>(v.get<int64_t>());
     else
       dropped += (dropped.empty() ? "" : ", ") + key;
@@ -100,21 +153,26 @@ void FileSettings::Load() {
 
 void FileSettings::SetAside(const std::string& why, const std::string& then) {
   std::error_code ec;
-  for (int i = 1; i < 1000; ++i) {
-    fs::path candidate = file_;
-    candidate += ".corrupt-" + std::to_string(i);
-    if (fs::exists(candidate, ec)) continue;
-    fs::rename(file_, candidate, ec);
-    if (!ec) {
-      setAside_ = candidate;
-      Report(LogLevel::Error, "Settings file " + file_.filename().string() + " " + why +
-                                  "; kept aside as " + candidate.filename().string() + ", " + then);
-      return;
-    }
-    break;
+  fs::path real = FollowLinks(file_);
+  // The next number after the highest present, so that numbers tell the order they were found.
+  auto numbers = SetAsideNumbers(real);
+  fs::path candidate = SetAsideName(real, numbers.empty() ? 1 : numbers.front() + 1);
+  bool moved = false;
+  if (!fs::exists(candidate, ec)) {
+    fs::rename(real, candidate, ec);
+    moved = !ec;
   }
+  if (!moved) {
+    Report(LogLevel::Error, "Settings file " + file_.filename().string() + " " + why +
+                                " and could not be moved aside; " + then);
+    return;
+  }
+  setAside_ = candidate;
+  // Only the newest few: the one just kept aside is always among them.
+  for (size_t i = kKeepAside - 1; i < numbers.size(); ++i)
+    fs::remove(SetAsideName(real, numbers[i]), ec);
   Report(LogLevel::Error, "Settings file " + file_.filename().string() + " " + why +
-                              " and could not be moved aside; " + then);
+                              "; kept aside as " + candidate.filename().string() + ", " + then);
 }
 
 void FileSettings::SetInt(std::string_view key, int value) {
@@ -131,8 +189,10 @@ bool FileSettings::Save() {
   std::string text = doc.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
 
   std::error_code ec;
-  if (file_.has_parent_path()) fs::create_directories(file_.parent_path(), ec);
-  fs::path tmp = file_;
+  // Written beside the file a link points to and renamed onto it: the link stays a link.
+  fs::path real = FollowLinks(file_);
+  if (real.has_parent_path()) fs::create_directories(real.parent_path(), ec);
+  fs::path tmp = real;
   tmp += ".tmp";
   int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   bool ok = fd >= 0;
@@ -140,9 +200,9 @@ bool FileSettings::Save() {
     ok = WriteAll(fd, text) && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
   }
-  if (ok) ok = ::rename(tmp.c_str(), file_.c_str()) == 0;
+  if (ok) ok = ::rename(tmp.c_str(), real.c_str()) == 0;
   if (ok) {
-    SyncDirectory(file_.parent_path());
+    SyncDirectory(real.parent_path());
   } else {
     int err = errno;
     fs::remove(tmp, ec);

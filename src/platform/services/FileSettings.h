@@ -4,8 +4,9 @@
 // the change being written and never leaves a half-written file behind.
 //
 // A missing file is an empty store. A file that cannot be read as settings is moved aside under a
-// new name ("settings.json.corrupt-1", "-2", ...), the problem is logged, and the game starts from
-// an empty store.
+// new name ("settings.json.corrupt-1", "-2", ...; the newest five are kept), the problem is
+// logged, and the game starts from an empty store. A settings file that is a symbolic link is
+// read and written through to the file it points to.
 #include <filesystem>
 #include <string>
 

@@ -25,8 +25,10 @@ class QuestionPrefabsTest : public ::testing::TestWithParam<const char*> {
            ("snackbox-questions-" +
             std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" + GetParam());
     fs::create_directories(root / "scenes");
-    fs::remove(root / "prefabs");
-    fs::create_directory_symlink(HeadlessGame::DefaultAssetRoot() / "prefabs", root / "prefabs");
+    // A copy, not a link: the loader refuses files reached through links out of the assets root.
+    fs::remove_all(root / "prefabs");
+    fs::copy(HeadlessGame::DefaultAssetRoot() / "prefabs", root / "prefabs",
+             fs::copy_options::recursive);
     std::ofstream(root / "scenes" / "catalogue.json")
         << R"({"scenes": [{"name": "Question", "file": "scenes/Question.json"}]})";
     std::ofstream(root / "scenes" / "Question.json")

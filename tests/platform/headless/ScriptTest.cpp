@@ -44,6 +44,12 @@ TEST(ScriptParser, ErrorsCarryTheirLineNumbers) {
       {"expect events sound click == many", 1, "N must be a whole number"},
       {"expect events sound click", 1, "usage: expect events"},
       {"frames 1\nexpect logged \"never closed\n", 2, "unterminated quote"},
+      // Counts beyond int, beyond a float's range once in frames, or beyond a simulated day.
+      {"frames 1\nframes 2147483647\n", 2, "at most 5184000"},
+      {"frames 99999999999999999999", 1, "whole number"},
+      {"seconds 3e38", 1, "at most 86400"},
+      {"seconds 1e39", 1, "must be a number"},
+      {"drag #Ball 1 2 2147483647", 1, "FRAMES must be at most"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -52,6 +58,13 @@ TEST(ScriptParser, ErrorsCarryTheirLineNumbers) {
     EXPECT_EQ(r.errors[0].line, c.line);
     EXPECT_NE(r.errors[0].message.find(c.says), std::string::npos) << r.errors[0].message;
   }
+}
+
+TEST(ScriptParser, ADayIsTheLongestWait) {
+  EXPECT_EQ(ScriptSecondsToFrames("86400"), kMaxScriptFrames);
+  EXPECT_EQ(ScriptSecondsToFrames("0.5"), 30);
+  EXPECT_EQ(ScriptSecondsToFrames("86400.5"), std::nullopt);
+  EXPECT_TRUE(ParseScript("frames 5184000\nseconds 86400\n").ok());
 }
 
 TEST(ScriptParser, EveryBadLineIsReportedNotJustTheFirst) {
@@ -250,6 +263,7 @@ TEST_F(ScriptRun, RuntimeProblemsStopWithTheirLineNumber) {
       {"dump @Blinker.nothing\n", "no field"},
       {"scene 99Missing\n", "no scene"},
       {"screenshot out.png\n", "renderer"},
+      {"dump @Blinker.target[99999999999999999999]\n", "outside the list"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -92,6 +93,8 @@ TEST_F(FileSettingsTest, BrokenFilesAreKeptAsideAndTheGameStartsClean) {
       {"garbage", std::string("\x89PNG\r\n\x1a\n\0\0binary", 16)},
       {"empty", ""},
       {"not an object", "[1, 2, 3]"},
+      {"valid, then a NUL and more",
+       std::string("{\"Level_Number\": 3}") + '\0' + "{\"Sound\": 1}"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -124,20 +127,63 @@ TEST_F(FileSettingsTest, ASecondBrokenFileDoesNotOverwriteTheFirstOneKeptAside) 
   EXPECT_EQ(Read(second), "second broken");
 }
 
+TEST_F(FileSettingsTest, OnlyTheNewestFewKeptAsideRemainAndTheOneJustFoundIsAmongThem) {
+  for (int i = 1; i <= 999; ++i)
+    std::ofstream(dir / ("settings.json.corrupt-" + std::to_string(i))) << "old " << i;
+  WriteRaw("just found");
+  FileSettings s(file, &log);
+  ASSERT_EQ(s.setAside(), dir / "settings.json.corrupt-1000");
+  EXPECT_EQ(Read(s.setAside()), "just found");
+  std::vector<std::string> left;
+  for (auto& e : fs::directory_iterator(dir)) left.push_back(e.path().filename().string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left,
+            (std::vector<std::string>{"settings.json.corrupt-1000", "settings.json.corrupt-996",
+                                      "settings.json.corrupt-997", "settings.json.corrupt-998",
+                                      "settings.json.corrupt-999"}));
+  // The store still saves after rotating.
+  s.SetInt("Level_Number", 1);
+  EXPECT_TRUE(s.lastWriteOk());
+}
+
+TEST_F(FileSettingsTest, ASymlinkedFileIsWrittenThroughAndStaysALink) {
+  fs::create_directories(dir / "synced");
+  fs::path target = dir / "synced" / "real.json";
+  std::ofstream(target) << R"({"Level_Number": 4})";
+  fs::create_symlink("synced/real.json", file);
+  {
+    FileSettings s(file, &log);
+    EXPECT_EQ(s.GetInt("Level_Number"), 4);
+    s.SetInt("Level_Number", 6);
+  }
+  EXPECT_TRUE(fs::is_symlink(file));
+  EXPECT_EQ(nlohmann::json::parse(Read(target))["Level_Number"], 6);
+  EXPECT_FALSE(fs::exists(dir / "synced" / "real.json.tmp"));
+
+  // A damaged target is kept aside beside itself; the link is left to point at the new file.
+  std::ofstream(target) << "{broken";
+  FileSettings s(file, &log);
+  EXPECT_EQ(s.setAside(), dir / "synced" / "real.json.corrupt-1");
+  s.SetInt("Sound", 1);
+  EXPECT_TRUE(fs::is_symlink(file));
+  EXPECT_EQ(nlohmann::json::parse(Read(target))["Sound"], 1);
+}
+
 TEST_F(FileSettingsTest, WrongTypedValuesKeepTheGoodOnesAndTheOriginal) {
-  WriteRaw(R"({"Level_Number": 5, "Sound": "loud", "Music": 1.5, "Huge": 99999999999})");
+  WriteRaw(R"({"Level_Number": 5, "Sound": "loud", "Music": 1.5, "Huge": 99999999999,
+              "Max": 18446744073709551615, "Wraps": 18446744073709551614, "Low": -2147483649})");
   FileSettings s(file, &log);
   EXPECT_EQ(s.GetInt("Level_Number"), 5);
-  EXPECT_FALSE(s.HasKey("Sound"));
-  EXPECT_FALSE(s.HasKey("Music"));
-  EXPECT_FALSE(s.HasKey("Huge"));
+  // Beyond 32 bits is damage, not a wrapped negative number.
+  for (const char* k : {"Sound", "Music", "Huge", "Max", "Wraps", "Low"})
+    EXPECT_FALSE(s.HasKey(k)) << k << " reads as " << s.GetInt(k);
   EXPECT_FALSE(s.setAside().empty());
   ASSERT_EQ(log.lines.size(), 1u);
   // The line says what was kept and what was dropped, not that everything was.
   const std::string& line = log.lines[0];
   EXPECT_EQ(line.find("empty settings"), std::string::npos) << line;
   EXPECT_NE(line.find("keeping the one other setting"), std::string::npos) << line;
-  EXPECT_NE(line.find("(Huge, Music, Sound)"), std::string::npos) << line;
+  EXPECT_NE(line.find("(Huge, Low, Max, Music, Sound, Wraps)"), std::string::npos) << line;
 
   // With nothing good left the line says the settings start empty, not that none were kept.
   log.lines.clear();
