@@ -126,6 +126,7 @@ TEST_F(PauseResume, SettingsButtonOpensTheAudioPanel) {
   OpenAt(1);
   Press("GameCanvas/HUD/SettingsButton");
   EXPECT_TRUE(Shown("SoundsManager/SettingsPanel"));
+  g.Seconds(1.2f);  // the card's buttons pop in one after another
   Press("SoundsManager/SettingsPanel/Card/Ok");
   EXPECT_FALSE(Shown("SoundsManager/SettingsPanel"));
 }

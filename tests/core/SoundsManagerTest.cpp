@@ -7,6 +7,8 @@ namespace {
 
 class AudioService : public GameplayTest {
  protected:
+  // The card's switches pop in one after another; one still at scale 0 takes no press.
+  static constexpr float kPopIn = 1.2f;
   void Open(const char* scene) {
     ASSERT_TRUE(g.Load(scene));
     g.Frames(1);
@@ -21,7 +23,7 @@ class AudioService : public GameplayTest {
   }
   void TapToggle(const char* name) {
     sm().SettingsPanel();
-    g.Frames(1);
+    g.Seconds(kPopIn);
     Press(std::string("SoundsManager/SettingsPanel/Card/") + name);
   }
   // The catalogue with the gameplay scene under the level selection's spelling.

@@ -133,7 +133,7 @@ TEST_F(Layout, GameplayDialogsKeepTheirButtonsAboveABanner) {
 
 TEST_F(Layout, TheMenuBarRisesOverABannerAndComesBackWhenItGoes) {
   ASSERT_TRUE(g.Load("02MainMenu"));
-  g.Frames(2);
+  g.Seconds(2.3f);  // the menu's buttons have popped in
   GameObject* bar = g.Find("Canvas/BottomBar");
   ASSERT_TRUE(bar);
   g.svc.ads.HideBanner();
