@@ -12,7 +12,7 @@ target_link_libraries(sb_sdl PUBLIC sb_engine ${WEB_LIB}/libSDL2_ttf.a ${WEB_LIB
 file(GLOB APP_SOURCES CONFIGURE_DEPENDS src/app/*.cpp)
 list(FILTER APP_SOURCES EXCLUDE REGEX "/src/app/main\\.cpp$")
 add_library(sb_app STATIC ${APP_SOURCES})
-target_link_libraries(sb_app PUBLIC sb_sdl sb_game)
+target_link_libraries(sb_app PUBLIC sb_sdl sb_autoplay)
 
 # The fonts go where the desktop looks for them, so that the same code finds them.
 set(SNACKBOX_WEB_EMOJI_FONT "${CMAKE_BINARY_DIR}/fonts/NotoColorEmoji.ttf" CACHE FILEPATH
