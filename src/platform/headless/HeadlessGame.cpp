@@ -1,5 +1,6 @@
 #include "platform/headless/HeadlessGame.h"
 
+#include "platform/headless/ScriptPath.h"
 #include "platform/services/AssetDir.h"
 #include "platform/ui/UI.h"
 
@@ -35,11 +36,7 @@ void HeadlessGame::Tap(Vec2 screen) {
 }
 
 Vec2 HeadlessGame::ScreenPointOf(const GameObject& o) const {
-  if (o.GetComponent<RectTransform>() && o.GetComponentInParent<Canvas>()) {
-    Vec2 c = o.position().xy();
-    return {c.x + Camera::kDesignWidth * 0.5f, c.y + Camera::kDesignHeight * 0.5f};
-  }
-  return WorldToScreen(o.position());
+  return sb::ScreenPointOf(*world, o);
 }
 
 bool HeadlessGame::TapObject(const std::string& path) {

@@ -3,9 +3,19 @@
 #include <charconv>
 #include <vector>
 
+#include "platform/render/Camera.h"
 #include "platform/scene/World.h"
+#include "platform/ui/UI.h"
 
 namespace sb {
+
+Vec2 ScreenPointOf(const World& w, const GameObject& o) {
+  if (o.GetComponent<RectTransform>() && o.GetComponentInParent<Canvas>()) {
+    Vec2 c = o.position().xy();
+    return {c.x + Camera::kDesignWidth * 0.5f, c.y + Camera::kDesignHeight * 0.5f};
+  }
+  return w.camera.WorldToScreenPoint(o.position()).xy();
+}
 
 namespace {
 

@@ -11,11 +11,16 @@
 #include <string_view>
 
 #include "platform/data/Registry.h"
+#include "platform/math/Math.h"
 
 namespace sb {
 
 class World;
 class GameObject;
+
+// Where a finger would touch the object, in design screen units (1080 x 1920, origin bottom
+// left): a UI element by its rect's centre, a scene object through the camera.
+Vec2 ScreenPointOf(const World& w, const GameObject& o);
 
 // nullptr with `error` set when nothing matches.
 GameObject* ResolveScriptPath(const World& w, std::string_view path, std::string& error);

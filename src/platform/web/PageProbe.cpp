@@ -17,10 +17,8 @@
 #include "platform/data/Registry.h"
 #include "platform/headless/ScriptPath.h"
 #include "platform/object/GameObject.h"
-#include "platform/render/Camera.h"
 #include "platform/scene/World.h"
 #include "platform/sdl/MainLoop.h"
-#include "platform/ui/UI.h"
 
 namespace sb {
 namespace {
@@ -31,14 +29,6 @@ std::string g_answer;  // the text handed to the page stays alive until the next
 const char* Answer(const nlohmann::json& j) {
   g_answer = j.dump();
   return g_answer.c_str();
-}
-
-Vec2 ScreenOf(const World& w, const GameObject& o) {
-  if (o.GetComponent<RectTransform>() && o.GetComponentInParent<Canvas>()) {
-    Vec2 c = o.position().xy();
-    return {c.x + Camera::kDesignWidth * 0.5f, c.y + Camera::kDesignHeight * 0.5f};
-  }
-  return w.camera.WorldToScreenPoint(o.position()).xy();
 }
 
 }  // namespace
@@ -61,7 +51,7 @@ EMSCRIPTEN_KEEPALIVE const char* snackbox_probe(const char* path) {
     sb::GameObject* o = sb::ResolveScriptPath(*g_world, path, error);
     j["found"] = o != nullptr;
     if (o) {
-      sb::Vec2 s = sb::ScreenOf(*g_world, *o);
+      sb::Vec2 s = sb::ScreenPointOf(*g_world, *o);
       sb::Vec3 p = o->position();
       j["shown"] = o->activeInHierarchy();
       j["screen"] = {s.x, s.y};
