@@ -27,6 +27,8 @@ cmake --build build/sanitize-clang -j "$JOBS"
 
 echo "== tests =="
 ctest --test-dir build/tests --output-on-failure -j "$JOBS"
+echo "== every benchmark once, on a tiny workload =="
+BENCH_BUILD=build/tests scripts/bench.sh --smoke
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer =="
 ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
   ctest --test-dir build/sanitize --output-on-failure -j "$JOBS"
