@@ -35,13 +35,20 @@ std::string ReadFile(const fs::path& p) {
   return s.str();
 }
 
-void CollectPrefabs(const nlohmann::json& j, std::set<std::string>& out) {
+// The prefabs a load reads: those of instances built on demand go to `deferred`, in order.
+void CollectPrefabs(const nlohmann::json& j, std::set<std::string>& out,
+                    std::vector<std::string>& deferred) {
   if (j.is_object()) {
     auto it = j.find("prefab");
-    if (it != j.end() && it->is_string()) out.insert(it->get<std::string>());
-    for (auto& [k, v] : j.items()) CollectPrefabs(v, out);
+    if (it != j.end() && it->is_string()) {
+      if (j.value("deferred", false))
+        deferred.push_back(it->get<std::string>());
+      else
+        out.insert(it->get<std::string>());
+    }
+    for (auto& [k, v] : j.items()) CollectPrefabs(v, out, deferred);
   } else if (j.is_array()) {
-    for (auto& v : j) CollectPrefabs(v, out);
+    for (auto& v : j) CollectPrefabs(v, out, deferred);
   }
 }
 
@@ -118,7 +125,8 @@ int main(int argc, char** argv) {
   sb::RegisterGameTypes();
   fs::path root = sb::BuiltInAssetDir();
 
-  // The files the scene reaches.
+  // The files the load reads: the scene's, and of its deferred instances the first one's (the
+  // level played).
   std::set<std::string> files;
   std::string sceneFile;
   {
@@ -133,12 +141,16 @@ int main(int argc, char** argv) {
     }
     sceneFile = entry->file;
     std::set<std::string> todo{entry->file};
+    bool first = true;
     while (!todo.empty()) {
       std::string f = *todo.begin();
       todo.erase(todo.begin());
       if (!files.insert(f).second) continue;
       std::set<std::string> more;
-      CollectPrefabs(nlohmann::json::parse(ReadFile(root / f)), more);
+      std::vector<std::string> deferred;
+      CollectPrefabs(nlohmann::json::parse(ReadFile(root / f)), more, deferred);
+      if (first && !deferred.empty()) more.insert(deferred.front());
+      first = false;
       for (auto& m : more)
         if (!files.count(m)) todo.insert(m);
     }
