@@ -33,6 +33,7 @@ struct Run {
   sb::SceneRenderer& scene;
   SDL_Renderer* renderer;
   double longest = 0;
+  double parts[3] = {0, 0, 0};  // the longest frame's step, draw and present
   void Frame() {
     double t0 = bench::NowMs();
     SDL_Event e;
@@ -40,11 +41,19 @@ struct Run {
     }
     game.Frames(1);
     audio.Pump();
+    double t1 = bench::NowMs();
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(renderer, &ow, &oh);
     scene.Draw(game.w(), sb::View::Letterbox(ow, oh));
+    double t2 = bench::NowMs();
     SDL_RenderPresent(renderer);
-    longest = std::max(longest, bench::NowMs() - t0);
+    double t3 = bench::NowMs();
+    if (t3 - t0 > longest) {
+      longest = t3 - t0;
+      parts[0] = t1 - t0;
+      parts[1] = t2 - t1;
+      parts[2] = t3 - t2;
+    }
   }
   void Seconds(float s) {
     for (int i = 0; i < static_cast<int>(s * 60); ++i) Frame();
@@ -109,7 +118,7 @@ int main(int argc, char** argv) {
     // splash's own timer) until the next scene has run a while: its first visit, every frame.
     struct Change {
       const char* what;
-      double longest;
+      double longest, step, draw, present;
     };
     std::vector<Change> changes;
     bool ok = true;
@@ -132,7 +141,8 @@ int main(int argc, char** argv) {
         return;
       }
       until(scene, seconds);
-      changes.push_back({what, run.Take()});
+      double step = run.parts[0], draw = run.parts[1], present = run.parts[2];
+      changes.push_back({what, run.Take(), step, draw, present});
       run.Seconds(1.5f);  // the buttons pop in before the next press
     };
 
@@ -201,6 +211,9 @@ int main(int argc, char** argv) {
                   levelLoad);
       std::printf("peak memory after one round of every level %.1f MB, after two %.1f MB\n",
                   rssFirst, rss);
+      for (auto& c : changes)
+        std::printf("%s: longest frame %.1f ms = step %.1f + draw %.1f + present %.1f\n", c.what,
+                    c.longest, c.step, c.draw, c.present);
       for (auto& c : changes) {
         std::string what = std::string("longest frame, ") + c.what;
         bench::Row(what.c_str(), c.longest, "ms", 16.7, "a 60 fps frame", 16.7, false);
