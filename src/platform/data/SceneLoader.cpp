@@ -36,18 +36,19 @@ std::string Join(const std::string& parent, const std::string& name) {
 }
 
 // True when a value below v is nested more than kMaxValueDepth deep; `path` is then its JSON
-// pointer.
+// pointer. Walks with iterators: every document passes here, and keyed lookups or items() would
+// make a string for each step.
 bool TooDeep(const json& v, int depth, std::string& path) {
   if (depth > kMaxValueDepth) return true;
   if (v.is_object()) {
-    for (auto& [k, x] : v.items())
-      if (TooDeep(x, depth + 1, path)) {
-        path = "/" + k + path;
+    for (auto it = v.begin(); it != v.end(); ++it)
+      if ((it->is_structured()) && TooDeep(*it, depth + 1, path)) {
+        path = "/" + it.key() + path;
         return true;
       }
   } else if (v.is_array()) {
     for (size_t i = 0; i < v.size(); ++i)
-      if (TooDeep(v[i], depth + 1, path)) {
+      if (v[i].is_structured() && TooDeep(v[i], depth + 1, path)) {
         path = "/" + std::to_string(i) + path;
         return true;
       }
@@ -55,16 +56,22 @@ bool TooDeep(const json& v, int depth, std::string& path) {
   return false;
 }
 
+bool IsReservedKey(const std::string& k) {
+  return !k.empty() && k[0] == '$' && (k == kWhereKey || k == kDeferredKey);
+}
+
 // The JSON pointer of the first object below v that uses one of the loader's own keys, or nullopt.
 std::optional<std::string> FindWhereKey(const json& v) {
   if (v.is_object()) {
-    if (v.contains(kWhereKey)) return "/" + std::string(kWhereKey);
-    if (v.contains(kDeferredKey)) return "/" + std::string(kDeferredKey);
-    for (auto& [k, x] : v.items())
-      if (auto p = FindWhereKey(x)) return "/" + k + *p;
+    for (auto it = v.begin(); it != v.end(); ++it)
+      if (IsReservedKey(it.key())) return "/" + it.key();
+    for (auto it = v.begin(); it != v.end(); ++it)
+      if (it->is_structured())
+        if (auto p = FindWhereKey(*it)) return "/" + it.key() + *p;
   } else if (v.is_array()) {
     for (size_t i = 0; i < v.size(); ++i)
-      if (auto p = FindWhereKey(v[i])) return "/" + std::to_string(i) + *p;
+      if (v[i].is_structured())
+        if (auto p = FindWhereKey(v[i])) return "/" + std::to_string(i) + *p;
   }
   return std::nullopt;
 }
