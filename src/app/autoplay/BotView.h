@@ -62,6 +62,7 @@ class BotView {
   // A press at the object's centre would land on it (for UI: on it or one of its children; for
   // scene objects: on its collider, with no UI in front).
   bool Reachable(const GameObject& o) const;
+  static bool OnScreen(Vec2 screen);
   bool ReachableAt(const GameObject& o, Vec2 screen) const;
 
   struct Bound {

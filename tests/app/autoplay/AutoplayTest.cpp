@@ -6,8 +6,11 @@
 #include <string>
 
 #include "app/autoplay/Autoplay.h"
+#include "app/autoplay/BotView.h"
+#include "effects/MyButton.h"
 #include "game/GameTypes.h"
 #include "platform/headless/HeadlessGame.h"
+#include "platform/physics/Physics2D.h"
 
 namespace sb::test {
 namespace {
@@ -82,6 +85,46 @@ TEST(Autoplay, AMiniGameNotWonInTimeIsReportedWithItsController) {
   EXPECT_EQ((*stuck)["scene"], "07ObjectsCatching");
   EXPECT_EQ((*stuck)["controller"]["CatchItemsManager"]["isGamePaused"], false);
   EXPECT_EQ(run.Find("minigame"), nullptr);
+}
+
+// The bot presses only what a child could see: a piece beyond the screen's edge (a level drawn
+// through a view left panned by the map) is out of its reach, and its report says why.
+TEST(Autoplay, APieceOffScreenIsOutOfReach) {
+  RegisterGameTypes();
+  HeadlessGame game;
+  ASSERT_TRUE(game.Load("90Showcase"));
+  GameObject& piece = game.w().CreateObject("Piece");
+  piece.AddComponent<BoxCollider2D>();
+  piece.AddComponent<MyButton>().methodName = "Press";
+  game.Frames(1);
+  BotRandom rng(1);
+  Intent intent;
+  VisitMemory memory;
+  BotView view(game, rng, intent, memory);
+  const struct {
+    const char* label;
+    Vec3 camera;
+    bool reachable;
+  } cases[] = {{"in view", {0, 0, -10}, true},
+               {"view panned up the map", {0, 40, -10}, false},
+               {"just past the left edge",
+                {piece.position().x + game.w().camera.halfWidth() + 0.5f, 0, -10},
+                false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    game.w().camera.position = c.camera;
+    EXPECT_EQ(view.Reachable(piece), c.reachable);
+    bool reported = false;
+    for (const auto& e : view.Pressables())
+      if (e["path"] == "Piece") {
+        reported = true;
+        EXPECT_EQ(e["reachable"], c.reachable);
+        if (!c.reachable) {
+          EXPECT_EQ(e["covered_by"], "off screen");
+        }
+      }
+    EXPECT_TRUE(reported);
+  }
 }
 
 }  // namespace
