@@ -26,6 +26,7 @@ struct Intent {
                          // catch game's items let fall)
   enum class AfterWin { Next, Retry, Menu } afterWin = AfterWin::Next;
   bool takeMiniGameOffer = false;
+  bool viaMap = false;  // start the level from its shop on the level map, not the play button
 };
 
 // Per-visit memory the moves may keep (reset whenever a scene loads).
