@@ -419,6 +419,7 @@ void Autoplay::Stuck(const std::string& why) {
       {"wanted", intent_.scene},
       {"last_moves", json(std::vector<std::string>(lastMoves_.begin(), lastMoves_.end()))}};
   report["pressables"] = BotView(game_, rng_, intent_, memory_).Pressables();
+  if (!memory_.unreadable.empty()) report["unreadable"] = memory_.unreadable;
   if (gameManager* gm = gameManager::instance.Get(); gm && EqualsNoCase(scene_, scenes::Gameplay)) {
     // The controller moves its level number on as a win is stored; report the level played.
     const int level = attempt_.sceneLoad == sceneLoads_ ? attempt_.level : gm->LevelNumber;

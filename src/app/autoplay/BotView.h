@@ -34,6 +34,13 @@ struct VisitMemory {
   bool wrongAnswerGiven = false;
   bool miniGameWon = false;   // a mini-game's strategy saw its win pop-up
   bool miniGameLost = false;  // ... or its failure pop-up
+  // Content the bot saw but cannot play on purpose (path: why), for the stuck report.
+  std::vector<std::string> unreadable;
+  void Unreadable(const std::string& what) {
+    for (const auto& u : unreadable)
+      if (u == what) return;
+    unreadable.push_back(what);
+  }
 };
 
 class BotView {
