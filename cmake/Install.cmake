@@ -45,7 +45,7 @@ endforeach()
 file(MAKE_DIRECTORY ${GEN}/screenshots)
 add_custom_command(OUTPUT ${SHOT_FILES}
   COMMAND snackbox --headless --no-ads --script ${CMAKE_SOURCE_DIR}/packaging/screenshots.script
-          --assets ${CMAKE_SOURCE_DIR}/assets > ${GEN}/screenshots.log
+          --assets ${CMAKE_SOURCE_DIR}/assets
   WORKING_DIRECTORY ${GEN}/screenshots
   DEPENDS snackbox ${CMAKE_SOURCE_DIR}/packaging/screenshots.script ${ASSET_FILES}
   COMMENT "Taking the screenshots")
