@@ -26,7 +26,8 @@ if ! "$PROGRAM" --headless --verbose --script first_visit.script --settings "$RU
   cat run.out run.err >&2
   fail "the installed program did not play the first visit through"
 fi
-grep -qxF "[debug] assets from $PREFIX/share/snackbox" run.err ||
+# The program knows its folder with links resolved.
+grep -qxF "[debug] assets from $(realpath "$PREFIX")/share/snackbox" run.err ||
   fail "the program did not take the installed data: $(grep 'assets from' run.err || echo none)"
 if grep -q "font found" run.err; then fail "$(grep 'font found' run.err)"; fi
 [ -s first-visit.png ] || fail "no screenshot"
