@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 scripts/install-packages.sh desktop-file-utils appstream
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
-if dpkg-query -W -f='${Status}' snackbox 2>/dev/null | grep -q "installed"; then
+if dpkg-query -W -f='${Status}' snackbox 2>/dev/null | grep -qE "ok (installed|half|unpacked)|config-files"; then
   echo "test-package: a snackbox package is installed already; remove it first" >&2
   exit 1
 fi
@@ -33,7 +33,8 @@ installed=1
 $SUDO dpkg -i "$DEB" || true
 DEBIAN_FRONTEND=noninteractive $SUDO apt-get -o DPkg::Lock::Timeout=600 install -f -y -qq
 dpkg-query -W -f='${Status}\n' snackbox | grep -qx "install ok installed"
-[ "$(/usr/games/snackbox --version)" = "snackbox $VERSION" ]
+[ "$(/usr/games/snackbox --version)" = "snackbox $VERSION" ] ||
+  { echo "test-package: the installed program is not version $VERSION" >&2; exit 1; }
 scripts/check-install.sh /usr /usr/games/snackbox
 
 echo "== remove =="
