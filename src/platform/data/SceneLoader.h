@@ -15,6 +15,8 @@
 // References in field values: {"ref": "Root/Child"} (an object; add "component": "Type" for a
 // component). Inside a prefab file, "./Child" and "." are relative to the prefab's root.
 // {"prefab": "prefabs/X.json"} as a field value makes a template the scene keeps for copies.
+// A scene may open its view with {"camera": {"position": [x, y, z], "orthographicSize": s,
+// "background": colour}}; every key left out takes the engine's default.
 // A prefab instance with "deferred": true is loaded as an empty shell that takes its name (which
 // it must give), tag, layer, shown state and transform from its own entry alone; its prefab is
 // read and built by World::BuildDeferred. References from outside may point at the shell, never
@@ -31,6 +33,7 @@
 #include <vector>
 
 #include "platform/data/Registry.h"
+#include "platform/render/Camera.h"
 
 namespace sb {
 
@@ -48,6 +51,7 @@ struct LoadResult {
   bool ok = false;
   std::vector<std::string> errors;  // "file: /json/path: message"
   std::vector<std::unique_ptr<GameObject>> roots;
+  Camera camera;  // the scene's "camera", over the engine's defaults
 };
 
 class SceneLoader {
