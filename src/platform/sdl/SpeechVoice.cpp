@@ -26,6 +26,23 @@ cst_voice* LoadVoice() {
   return voice;
 }
 #endif
+
+// One line through the synthesiser; an empty clip when it could not be said.
+SpokenClip Synthesize(const std::string& line) {
+  SpokenClip clip;
+  clip.line = line;
+#ifdef SNACKBOX_HAVE_FLITE
+  if (cst_wave* w = flite_text_to_wave(line.c_str(), LoadVoice())) {
+    int n = cst_wave_num_samples(w) * cst_wave_num_channels(w);
+    clip.samples.assign(w->samples, w->samples + std::max(0, n));
+    clip.rate = cst_wave_sample_rate(w);
+    if (cst_wave_num_channels(w) != 1) clip.samples.clear();
+    delete_wave(w);
+  }
+#endif
+  return clip;
+}
+
 }  // namespace
 
 SpeechVoice::SpeechVoice(ILog* log) : log_(log) {
@@ -36,7 +53,9 @@ SpeechVoice::SpeechVoice(ILog* log) : log_(log) {
     if (log_) log_->Warning("No speech voice: spoken prompts stay silent");
     return;
   }
+#ifndef __EMSCRIPTEN__
   worker_ = std::thread(&SpeechVoice::Run, this);
+#endif
 }
 
 SpeechVoice::~SpeechVoice() {
@@ -60,6 +79,13 @@ void SpeechVoice::Request(const std::string& line) {
 
 std::vector<SpokenClip> SpeechVoice::TakeFinished() {
   std::lock_guard<std::mutex> lock(mutex_);
+#ifdef __EMSCRIPTEN__
+  // The page has one thread: the oldest line asked for is made here, one a frame.
+  if (!queue_.empty()) {
+    done_.push_back(Synthesize(queue_.front()));
+    queue_.pop_front();
+  }
+#endif
   std::vector<SpokenClip> out;
   out.swap(done_);
   return out;
@@ -74,18 +100,7 @@ void SpeechVoice::Run() {
       if (stop_) return;
       line = queue_.front();
     }
-    SpokenClip clip;
-    clip.line = line;
-#ifdef SNACKBOX_HAVE_FLITE
-    // The voice is only ever used from this thread.
-    if (cst_wave* w = flite_text_to_wave(line.c_str(), LoadVoice())) {
-      int n = cst_wave_num_samples(w) * cst_wave_num_channels(w);
-      clip.samples.assign(w->samples, w->samples + std::max(0, n));
-      clip.rate = cst_wave_sample_rate(w);
-      if (cst_wave_num_channels(w) != 1) clip.samples.clear();
-      delete_wave(w);
-    }
-#endif
+    SpokenClip clip = Synthesize(line);  // the voice is only ever used from this thread
     std::lock_guard<std::mutex> lock(mutex_);
     queue_.pop_front();
     done_.push_back(std::move(clip));

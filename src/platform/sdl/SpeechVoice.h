@@ -1,6 +1,7 @@
 #pragma once
 // Lines read aloud by a speech synthesiser, made on a worker thread so that a frame never waits
-// for one. Each line is made once; the audio service caches what comes back.
+// for one (in the browser, which gives the game one thread, by the frame that collects them, one
+// line a frame). Each line is made once; the audio service caches what comes back.
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
