@@ -38,8 +38,8 @@ manifest = {
 }
 (web / "manifest.webmanifest").write_text(json.dumps(manifest, indent=1) + "\n")
 
-files = ["index.html", "snackbox.js", "snackbox.wasm", "snackbox.data", "manifest.webmanifest",
-         "icon-192.png", "icon-512.png"]
+files = ["index.html", "snackbox.js", "snackbox.wasm", "snackbox.data", "snackbox-voice.js",
+         "snackbox-voice.wasm", "manifest.webmanifest", "icon-192.png", "icon-512.png"]
 digest = hashlib.sha256()
 for name in files:
     digest.update(name.encode() + b"\0" + (web / name).read_bytes())
