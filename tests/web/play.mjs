@@ -5,12 +5,14 @@
 // while the first is open, the first is closed right after the win and the second starts with the
 // win kept; a hidden page pauses and falls silent, the browser's back pauses a level, the machine
 // level's number question and code card show their digits; a missing file and a page opened from
-// disk say what is wrong. Screenshots go to the folder given by --shots.
+// disk say what is wrong; the whole download stays within 15 MB. Screenshots go to the folder
+// given by --shots; times to the menu (cold, from a waiting tab, warm and offline) are printed.
 //
 //   node tests/web/play.mjs [--web build/web] [--shots build/web-shots] [--chromium /usr/bin/chromium]
 //                           [--desktop-menu desktop-menu.png]
 import { chromium } from 'playwright-core';
 import fs from 'node:fs';
+import zlib from 'node:zlib';
 import os from 'node:os';
 import path from 'node:path';
 import { differenceIn, drawnIn } from './pixels.mjs';
@@ -27,6 +29,7 @@ const desktopMenu = arg('--desktop-menu', null);
 fs.mkdirSync(shots, { recursive: true });
 
 const server = await serve(webDir);
+
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'snackbox-browser-'));
 const context = await chromium.launchPersistentContext(profile, {
   executablePath: browserPath,
@@ -168,6 +171,19 @@ const menuReady = async () => {
   return play && play.shown && play.scale > 0.95;
 };
 const timings = {};
+
+// The whole download, as stored and as a compressing server sends it.
+{
+  const files = fs.readdirSync(webDir).filter((f) => fs.statSync(path.join(webDir, f)).isFile());
+  let bytes = 0, compressed = 0;
+  for (const f of files) {
+    const body = fs.readFileSync(path.join(webDir, f));
+    bytes += body.length;
+    compressed += zlib.gzipSync(body, { level: 6 }).length;
+  }
+  console.log(JSON.stringify({ downloadBytes: bytes, compressedBytes: compressed }));
+  check(bytes <= 15 * 1024 * 1024, 'the whole page is within 15 MB');
+}
 
 // A tab of its own, opened on the game: no page before it in the tab's history, so the exit
 // dialog's tick has nowhere to go back to.
