@@ -40,9 +40,11 @@ target_link_options(snackbox_web PRIVATE
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
   "SHELL:--preload-file ${SNACKBOX_WEB_EMOJI_FONT}@/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"
   "SHELL:--preload-file ${SNACKBOX_WEB_UI_FONT}@/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf")
+# The page's scripts are linked in; the page itself is copied after a link, so it counts too.
 set_property(TARGET snackbox_web APPEND PROPERTY LINK_DEPENDS
              ${CMAKE_SOURCE_DIR}/src/platform/web/saved-data.js
-             ${CMAKE_SOURCE_DIR}/src/platform/web/voice.js)
+             ${CMAKE_SOURCE_DIR}/src/platform/web/voice.js
+             ${CMAKE_SOURCE_DIR}/src/platform/web/index.html)
 add_custom_command(TARGET snackbox_web POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/src/platform/web/index.html
           ${SNACKBOX_WEB_OUT}/index.html)
