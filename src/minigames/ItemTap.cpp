@@ -50,4 +50,15 @@ void ItemTap::OnMouseDown() {
   }
 }
 
+void ItemTap::NextMoves(std::vector<NextMove>& out) const {
+  const FindObjectsManager* hunt = FindObjectsManager::instance.Get();
+  if (!hunt || hunt->isGamePaused || hunt->isLevelCompleted || istapped) return;
+  for (size_t k = 0; k < FindObjectsManager::kKinds.size(); ++k)
+    if (gameObject().tag == FindObjectsManager::kKinds[k].tag) {
+      if (!hunt->IsDone(int(k)) && TakesPresses(gameObject()))
+        out.push_back(TapOn(gameObject(), "find"));
+      return;
+    }
+}
+
 }  // namespace sb

@@ -70,4 +70,10 @@ void JigsawPiece::Update() {
   gameObject().SetPosition(Lerp(gameObject().position(), OrgPos, t));
 }
 
+void JigsawPiece::NextMoves(std::vector<NextMove>& out) const {
+  const GameObject* slot = Placement.Get();
+  if (mainCheck || check || !slot || !TakesPresses(gameObject())) return;
+  out.push_back(DragTo(gameObject(), slot->position(), "piece " + gameObject().name));
+}
+
 }  // namespace sb

@@ -59,4 +59,17 @@ void DragObjects::Update() {
   if (auto* sr = GetComponent<SpriteRenderer>()) sr->sortingLayerName = "Default";
 }
 
+void DragObjects::MovesOnto(const GameObject& target, const std::string& tag,
+                            std::vector<NextMove>& out) {
+  if (!TakesPresses(target)) return;
+  const DragObjects* found = nullptr;
+  target.world().ForEachObject([&](GameObject& o) {
+    if (found || o.tag != tag || !o.activeInHierarchy() || o.destroyPending()) return;
+    auto* piece = o.GetComponent<DragObjects>();
+    if (piece && piece->enabled() && !piece->mainCheck && !piece->check && TakesPresses(o))
+      found = piece;
+  });
+  if (found) out.push_back(DragTo(found->gameObject(), target.position(), "carry " + tag));
+}
+
 }  // namespace sb

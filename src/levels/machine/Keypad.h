@@ -2,6 +2,7 @@
 // The machine's keypad: up to four typed characters, compared with the level's code on confirm.
 #include <string>
 
+#include "core/NextMove.h"
 #include "platform/object/Component.h"
 #include "platform/object/Handle.h"
 #include "platform/object/Sequence.h"
@@ -9,7 +10,7 @@
 
 namespace sb {
 
-class Keypad : public Component {
+class Keypad : public Component, public NextMoveSource {
  public:
   static inline Handle<Keypad> instance;
 
@@ -21,6 +22,7 @@ class Keypad : public Component {
   static constexpr float kVerdictSeconds = 0.5f;
 
   void Awake() override;
+  void NextMoves(std::vector<NextMove>& out) const override;
 
   void OnButtonPress(std::string digit);
   void CheckPassword();
@@ -35,6 +37,7 @@ class Keypad : public Component {
   Sequence ResetSequence();
 
   std::string enteredDigits;
+  bool verdict_ = false;  // the verdict shows; keys wait until it has gone
 };
 
 }  // namespace sb

@@ -53,4 +53,11 @@ void MachineRepair::OK_Pressed() {
   PlayButtonSound();
 }
 
+// Every broken wire waits for its tap.
+void MachineRepair::NextMoves(std::vector<NextMove>& out) const {
+  for (const char* h : {"RedWireTapped", "BlueWireTapped", "BlackWireTapped"})
+    ForEachButtonCalling(gameObject(), h, "MachineRepair",
+                         [&](GameObject& b, const Binding&) { out.push_back(TapOn(b, h)); });
+}
+
 }  // namespace sb

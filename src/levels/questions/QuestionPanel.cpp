@@ -54,4 +54,15 @@ void QuestionPanel::Ok_Pressed() {
   PlayButtonSound();
 }
 
+void QuestionPanel::NextMoves(std::vector<NextMove>& out) const {
+  if (const GameObject* popup = CodePopup.Get();
+      popup && popup->activeInHierarchy() && popup->localScale().x > 0)
+    return;
+  for (auto& h : Buttons)
+    if (const GameObject* o = h.Get())
+      ForEachButtonCalling(*o, RightHandler(), {}, [&](GameObject& b, const Binding&) {
+        if (&b == o) out.push_back(TapOn(b, "right answer"));
+      });
+}
+
 }  // namespace sb

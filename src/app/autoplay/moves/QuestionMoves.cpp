@@ -1,30 +1,14 @@
 // The multiple-choice code tasks: the panel's right answer, or, when the route wants this
-// attempt lost, one wrong answer first. Each panel type knows which of its handlers is right;
-// the bot finds the answer button bound to it among the panel's own buttons.
-#include <string_view>
+// attempt lost, one wrong answer first. Each panel type answers which of its buttons is right.
+#include <algorithm>
 
 #include "app/autoplay/moves/Moves.h"
-#include "levels/questions/CorrectPicture.h"
-#include "levels/questions/MathQuestion.h"
-#include "levels/questions/OrangeValue.h"
-#include "levels/questions/Riddle.h"
-#include "levels/questions/ShadowPuzzle.h"
-#include "levels/questions/WhatComesNext.h"
+#include "levels/questions/QuestionPanel.h"
 #include "platform/ui/UI.h"
 
 namespace sb {
 
 namespace {
-
-std::string_view RightHandler(const QuestionPanel& p) {
-  if (dynamic_cast<const CorrectPicture*>(&p)) return "Option1Clicked";
-  if (dynamic_cast<const MathQuestion*>(&p)) return "CorrectOptionClicked";
-  if (dynamic_cast<const OrangeValue*>(&p)) return "Option1Clicked";
-  if (dynamic_cast<const Riddle*>(&p)) return "CorrectOption";
-  if (dynamic_cast<const ShadowPuzzle*>(&p)) return "Option3Clicked";
-  if (dynamic_cast<const WhatComesNext*>(&p)) return "Option3Clicked";
-  return {};
-}
 
 class QuestionMoves : public MoveStrategy {
  public:
@@ -32,22 +16,19 @@ class QuestionMoves : public MoveStrategy {
 
   void Propose(const BotView& view, std::vector<Move>& out) override {
     for (QuestionPanel* panel : view.Shown<QuestionPanel>()) {
-      std::string_view right = RightHandler(*panel);
-      if (right.empty()) continue;
-      // The code pop-up is up (it grows from scale 0 once the answer is right): its OK is the
-      // code-pop-up strategy's.
-      if (GameObject* popup = panel->CodePopup.Get();
-          popup && popup->activeInHierarchy() && popup->localScale().x > 0)
-        continue;
+      std::vector<NextMove> answers;
+      panel->NextMoves(answers);
+      if (answers.empty()) continue;
       std::vector<GameObject*> rights, wrongs;
+      for (const NextMove& m : answers)
+        if (GameObject* o = m.target.Get(); o && view.Reachable(*o)) rights.push_back(o);
       for (auto& h : panel->Buttons) {
         GameObject* o = h.Get();
         auto* b = o ? o->GetComponent<Button>() : nullptr;
-        const Binding* bind = o ? BotView::FirstBinding(*o) : nullptr;
-        if (!b || !bind || !o->activeInHierarchy() || !b->enabled() || !b->IsInteractable() ||
-            !view.Reachable(*o))
+        if (!b || !o->activeInHierarchy() || !b->enabled() || !b->IsInteractable() ||
+            !view.Reachable(*o) || std::find(rights.begin(), rights.end(), o) != rights.end())
           continue;
-        (bind->handler == right ? rights : wrongs).push_back(o);
+        wrongs.push_back(o);
       }
       bool lose = !view.intent().winLevel && !view.memory().wrongAnswerGiven;
       if (lose && !wrongs.empty()) {
