@@ -49,6 +49,15 @@ bool IdleHint::Pressed() const {
   return false;
 }
 
+void IdleHint::HideAuthoredHints() {
+  std::vector<GameObject*> shown;
+  world().ForEachObject([&](GameObject& o) {
+    if (o.tag == kAuthoredHintTag && o.activeInHierarchy() && !o.destroyPending())
+      shown.push_back(&o);
+  });
+  for (GameObject* o : shown) o->SetActive(false);
+}
+
 void IdleHint::Hide() {
   showing = false;
   pointingAt.clear();
@@ -71,6 +80,11 @@ void IdleHint::Update() {
       return;
     }
     phase_ += world().time.deltaTime();
+    sinceCheck_ += world().time.deltaTime();
+    if (sinceCheck_ >= kRetrySeconds) {
+      sinceCheck_ = 0;
+      HideAuthoredHints();
+    }
     Animate();
     return;
   }
@@ -102,6 +116,7 @@ bool IdleHint::TryShow() {
   showing = true;
   pointingAt = t->Path();
   phase_ = 0;
+  HideAuthoredHints();
   if (GameObject* h = Hand.Get()) h->SetActive(true);
   Animate();
   if (hintsInRow >= 3) SpeakStepLine(*t);
@@ -126,9 +141,10 @@ void IdleHint::Animate() {
   const GameObject* t = move_.target.Get();
   Vec2 at{};
   Rect extent{};
+  const Vec3 parent = hand->parent() ? hand->parent()->position() : Vec3{};
   auto placeAt = [&](Vec2 p, Rect e) {
     Vec3 v = Place(p, e);
-    hand->SetLocalPosition({v.x, v.y, 0});
+    hand->SetLocalPosition({v.x - parent.x, v.y - parent.y, 0});
     hand->SetLocalEulerAngles({0, 0, v.z});
   };
   switch (move_.kind) {

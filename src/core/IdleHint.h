@@ -14,6 +14,11 @@ class SpokenLine;
 
 class IdleHint : public Component {
  public:
+  // The scene's own hands (a tutorial's, the keypad's first pointer, the door's arrow) carry
+  // this tag. They point the way at first; once the idle hand comes, it takes over from them, so
+  // that two hands never show at once.
+  static constexpr const char* kAuthoredHintTag = "Hint";
+
   // --- authored in the scene ---
   Handle<GameObject> Hand;  // a UI image of a pointing hand, its fingertip at the top
   float idleSeconds = 5;
@@ -34,6 +39,7 @@ class IdleHint : public Component {
  private:
   bool Waiting() const;
   bool Pressed() const;
+  void HideAuthoredHints();
   void Hide();
   bool TryShow();
   void Animate();
@@ -44,6 +50,7 @@ class IdleHint : public Component {
   std::string lastStep_;
   float idle_ = 0;
   float phase_ = 0;
+  float sinceCheck_ = 0;
 };
 
 }  // namespace sb

@@ -72,7 +72,7 @@ void JigsawPiece::Update() {
 
 void JigsawPiece::NextMoves(std::vector<NextMove>& out) const {
   const GameObject* slot = Placement.Get();
-  if (mainCheck || check || !slot || !TakesPresses(gameObject())) return;
+  if (mainCheck || check || PointerHeld() || !slot || !TakesPresses(gameObject())) return;
   out.push_back(DragTo(gameObject(), slot->position(), "piece " + gameObject().name));
 }
 
