@@ -4,6 +4,7 @@
 #include "minigames/JigsawSets.h"
 #include "platform/object/GameObject.h"
 #include "platform/scene/World.h"
+#include "core/SpokenLine.h"
 
 namespace sb {
 
@@ -47,6 +48,7 @@ void MiniJigsawManager::Solve() {
 Sequence MiniJigsawManager::LevelComplete() {
   co_await WaitSeconds{kPopupDelay};
   ScaleTo(CodePopup, 1, kPopupGrow, Ease::OutBounce);
+  SayLineOf(CodePopup);
 }
 
 void MiniJigsawManager::Ok_Pressed() {

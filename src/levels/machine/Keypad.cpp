@@ -23,6 +23,15 @@ void Keypad::OnButtonPress(std::string digit) {
   PlayButtonSound();
   enteredDigits += digit;
   Show(enteredDigits);
+  if (AudioSource* v = KeyVoice.Get()) SpeakIfSoundOn(*v, DigitName(digit));
+}
+
+std::string Keypad::DigitName(const std::string& digit) const {
+  if (digit.size() == 1 && digit[0] >= '0' && digit[0] <= '9') {
+    const size_t i = size_t(digit[0] - '0');
+    if (i < DigitNames.size() && !DigitNames[i].empty()) return DigitNames[i];
+  }
+  return digit;
 }
 
 void Keypad::CheckPassword() {
@@ -34,6 +43,7 @@ void Keypad::CheckPassword() {
   }
   enteredDigits.clear();
   verdict_ = true;
+  if (SpokenLine* l = (granted ? RightCodeLine : WrongCodeLine).Get()) l->Speak();
   StartCoroutine(granted ? AccessSequence() : ResetSequence());
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // The machine's keypad: up to four typed characters, compared with the level's code on confirm.
 #include <string>
+#include <vector>
 
 #include "core/NextMove.h"
+#include "core/SpokenLine.h"
 #include "platform/object/Component.h"
 #include "platform/object/Handle.h"
 #include "platform/object/Sequence.h"
@@ -17,6 +19,10 @@ class Keypad : public Component, public NextMoveSource {
   Handle<Text> inputText;
   std::string actualPassword;
   Handle<GameObject> Hint;  // points at the keys once a code task hands over
+  // Read aloud as each key is pressed: the words for 0 to 9, in order.
+  std::vector<std::string> DigitNames;
+  Handle<AudioSource> KeyVoice;
+  Handle<SpokenLine> RightCodeLine, WrongCodeLine;
 
   static constexpr size_t kMaxDigits = 4;
   static constexpr float kVerdictSeconds = 0.5f;
@@ -30,6 +36,8 @@ class Keypad : public Component, public NextMoveSource {
   void AutoFill();
 
   const std::string& typed() const { return enteredDigits; }
+  // The word for a key ("one"); the key itself when the keypad has no word for it.
+  std::string DigitName(const std::string& digit) const;
 
  private:
   void Show(const std::string& s);

@@ -15,6 +15,7 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/World.h"
+#include "core/SpokenLine.h"
 
 namespace sb {
 
@@ -52,6 +53,7 @@ void LevelSwipe::LockedKeypadClicked() {
   SetHudShown(false);
   SetShown(KeypadIndication, false);
   ScaleTo(MachineLockedPopup, 1, 1, Ease::OutElastic);
+  SayLineOf(MachineLockedPopup);
   PlayButtonSound();
 }
 
@@ -107,6 +109,7 @@ void LevelSwipe::TraysButtonPress(int TrayNumber) {
   if (ctl->TrayType == ControllerTray::IdelTray) {
     ctl->TrayType = ControllerTray::ActiveTray;
     DOScale(*button, 1.2f, 0.5f);
+    SayLineOf(*At(Trays, trayNo));
     if (::sb::Trays* rec = At(lunch, trayNo)) {
       for (size_t i = 0; i < rec->ItemsInsideTray.size(); ++i) {
         SetShown(rec->ItemsInsideTray[i], true);

@@ -7,6 +7,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/scene/World.h"
 #include "platform/ui/UI.h"
+#include "core/SpokenLine.h"
 
 namespace sb {
 
@@ -21,6 +22,7 @@ void QuestionPanel::GrowTickThenPopup(const Handle<GameObject>& tick, Ease tickE
   DOScale(*t, 1, 1).SetEase(tickEase).OnComplete(this, [this, popupEase, afterTick] {
     if (afterTick) afterTick();
     ScaleTo(CodePopup, 1, 1, popupEase);
+    SayLineOf(CodePopup);
   });
 }
 
