@@ -12,7 +12,9 @@ TEST_P(HintScript, EveryExpectationHolds) {
 
 INSTANTIATE_TEST_SUITE_P(Scripts, HintScript,
                          ::testing::Values("idle_hand_in_every_level.script",
-                                           "idle_hand_in_every_minigame.script"),
+                                           "idle_hand_in_every_minigame.script",
+                                           "hand_comes_back_and_reads_the_step.script",
+                                           "machine_level_speaks_every_step.script"),
                          [](const auto& info) {
                            return info.param.substr(0, info.param.find('.'));
                          });

@@ -11,6 +11,7 @@ Move TapMove(const BotView& view, const GameObject& target, Urgency urgency, std
   m.gesture.label = std::move(label);
   m.gesture.progress = true;
   m.gesture.Tap(view.ScreenOf(target), view.rng().Range(1, 4)).Wait(settleFrames);
+  m.presses = &target;
   return m;
 }
 
@@ -24,6 +25,7 @@ std::optional<Move> GestureFor(const BotView& view, const NextMove& nm, Urgency 
   m.urgency = urgency;
   m.gesture.label = nm.label;
   m.gesture.progress = true;
+  m.presses = target;
   BotRandom& rng = view.rng();
   switch (nm.kind) {
     case NextMove::Kind::Tap:

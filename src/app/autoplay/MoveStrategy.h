@@ -18,6 +18,7 @@ enum class Urgency { Background = 0, Level = 10, Finish = 20, Dialog = 30 };
 struct Move {
   Urgency urgency = Urgency::Level;
   Gesture gesture;
+  const GameObject* presses = nullptr;  // what the finger presses first, when it is an object
 };
 
 class MoveStrategy {

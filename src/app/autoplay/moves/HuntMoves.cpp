@@ -23,8 +23,7 @@ class HuntMoves : public MoveStrategy {
     for (ItemTap* item : view.Shown<ItemTap>())
       if (GameObject& o = item->gameObject(); o.tag == ItemTap::kMiscTag && view.Reachable(o))
         misc.push_back(&o);
-    if (!wanted.empty())
-      out.push_back(TapMove(view, *view.rng().Pick(wanted), Urgency::Level, "find", 20));
+    for (GameObject* o : wanted) out.push_back(TapMove(view, *o, Urgency::Level, "find", 20));
     if (!misc.empty() && view.rng().Chance(0.1f))
       out.push_back(TapMove(view, *view.rng().Pick(misc), Urgency::Level, "distractor", 30));
   }

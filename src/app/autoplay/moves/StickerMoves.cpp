@@ -20,11 +20,9 @@ class StickerMoves : public MoveStrategy {
     if (!level || !level->gameObject().activeInHierarchy()) return;
     std::vector<NextMove> moves;
     level->NextMoves(moves);
-    std::vector<GameObject*> stickers;
     for (const NextMove& m : moves)
-      if (GameObject* o = m.target.Get(); o && view.Reachable(*o)) stickers.push_back(o);
-    if (!stickers.empty())
-      out.push_back(TapMove(view, *view.rng().Pick(stickers), Urgency::Level, "sticker", 40));
+      if (GameObject* o = m.target.Get(); o && view.Reachable(*o))
+        out.push_back(TapMove(view, *o, Urgency::Level, "sticker", 40));
   }
 };
 
