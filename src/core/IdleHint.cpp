@@ -12,7 +12,12 @@
 namespace sb {
 
 namespace {
-constexpr float kRetrySeconds = 0.25f;  // how soon to look again when no move can be shown
+// How soon to look again when no move can be shown (each look costs a UI hit test per move
+// tried, so it is rare and tries a few only), and how often a shown hand checks for the scene's
+// own hands.
+constexpr float kRetrySeconds = 1;
+constexpr float kCheckSeconds = 0.25f;
+constexpr int kMovesTried = 4;
 constexpr float kGlideSeconds = 1.2f, kRestSeconds = 0.5f;
 constexpr float kTapSeconds = 0.8f;
 constexpr float kRubLegSeconds = 0.35f;
@@ -51,9 +56,8 @@ bool IdleHint::Pressed() const {
 
 void IdleHint::HideAuthoredHints() {
   std::vector<GameObject*> shown;
-  world().ForEachObject([&](GameObject& o) {
-    if (o.tag == kAuthoredHintTag && o.activeInHierarchy() && !o.destroyPending())
-      shown.push_back(&o);
+  ForEachShownObject(world(), [&](GameObject& o) {
+    if (o.tag == kAuthoredHintTag) shown.push_back(&o);
   });
   for (GameObject* o : shown) o->SetActive(false);
 }
@@ -81,7 +85,7 @@ void IdleHint::Update() {
     }
     phase_ += world().time.deltaTime();
     sinceCheck_ += world().time.deltaTime();
-    if (sinceCheck_ >= kRetrySeconds) {
+    if (sinceCheck_ >= kCheckSeconds) {
       sinceCheck_ = 0;
       HideAuthoredHints();
     }
@@ -97,7 +101,9 @@ bool IdleHint::TryShow() {
   const World& w = world();
   std::vector<NextMove> moves;
   CollectNextMoves(w, moves);
+  int tried = 0;
   for (NextMove& m : moves) {
+    if (tried++ == kMovesTried) break;
     const GameObject* t = m.target.Get();
     if (!t) continue;
     const bool rubbed = m.kind == NextMove::Kind::Rub && !m.carry;

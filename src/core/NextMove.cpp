@@ -63,9 +63,20 @@ void ForEachButtonCalling(const GameObject& root, std::string_view handler,
   WalkButtons(const_cast<GameObject&>(root), handler, component, fn);
 }
 
+namespace {
+void WalkShown(GameObject& o, const std::function<void(GameObject&)>& fn) {
+  if (!o.activeSelf() || o.destroyPending() || o.isTemplate()) return;
+  fn(o);
+  for (auto& ch : o.children()) WalkShown(*ch, fn);
+}
+}  // namespace
+
+void ForEachShownObject(const World& w, const std::function<void(GameObject&)>& fn) {
+  for (auto& r : w.roots()) WalkShown(*r, fn);
+}
+
 void CollectNextMoves(const World& w, std::vector<NextMove>& out) {
-  w.ForEachObject([&](GameObject& o) {
-    if (!o.activeInHierarchy() || o.destroyPending()) return;
+  ForEachShownObject(w, [&](GameObject& o) {
     for (auto& c : o.components())
       if (auto* s = dynamic_cast<const NextMoveSource*>(c.get()); s && c->enabled())
         s->NextMoves(out);

@@ -51,6 +51,10 @@ void ForEachButtonCalling(const GameObject& root, std::string_view handler,
                           std::string_view component,
                           const std::function<void(GameObject&, const Binding&)>& fn);
 
+// Every shown object, parents first; a hidden object's subtree is skipped whole (most of the
+// gameplay scene is levels not in play).
+void ForEachShownObject(const World& w, const std::function<void(GameObject&)>& fn);
+
 // The answers of every enabled source on a shown object, in hierarchy order.
 void CollectNextMoves(const World& w, std::vector<NextMove>& out);
 

@@ -33,8 +33,8 @@ void SwipeBucket::NextMoves(std::vector<NextMove>& out) const {
   if (!game || game->isGamePaused || !TakesPresses(gameObject())) return;
   const Vec3 at = gameObject().position();
   const GameObject* next = nullptr;
-  world().ForEachObject([&](GameObject& o) {
-    if (!o.activeInHierarchy() || o.destroyPending() || !o.GetComponent<FallingObject>()) return;
+  ForEachShownObject(world(), [&](GameObject& o) {
+    if (!o.GetComponent<FallingObject>()) return;
     const float y = o.position().y;
     if (y > at.y - 0.3f && (!next || y < next->position().y)) next = &o;
   });

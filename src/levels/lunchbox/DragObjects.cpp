@@ -63,8 +63,8 @@ void DragObjects::MovesOnto(const GameObject& target, const std::string& tag,
                             std::vector<NextMove>& out) {
   if (!TakesPresses(target)) return;
   const DragObjects* found = nullptr;
-  target.world().ForEachObject([&](GameObject& o) {
-    if (found || o.tag != tag || !o.activeInHierarchy() || o.destroyPending()) return;
+  ForEachShownObject(target.world(), [&](GameObject& o) {
+    if (found || o.tag != tag) return;
     auto* piece = o.GetComponent<DragObjects>();
     if (piece && piece->enabled() && !piece->mainCheck && !piece->check && TakesPresses(o))
       found = piece;
