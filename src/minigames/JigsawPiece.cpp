@@ -62,6 +62,10 @@ void JigsawPiece::OnMouseUp() {
   if (auto* own = GetComponent<Collider2D>()) own->isTrigger = false;
   ShowSlot(false);
   PlayEmphasisPulse(world());
+  // Carried away and let go where it does not go (a tap that barely moved it says nothing).
+  Vec3 d = gameObject().position() - OrgPos;
+  if (d.x * d.x + d.y * d.y > kMissDistance * kMissDistance)
+    if (AudioSource* miss = MissSound.Get()) miss->Play();
 }
 
 void JigsawPiece::Update() {

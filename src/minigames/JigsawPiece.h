@@ -16,9 +16,12 @@ class JigsawPiece : public Component, public NextMoveSource {
  public:
   // While set the piece ignores the pointer and stays where it is.
   bool mainCheck = false;
-  int targetOrder = 105;  // sorting order while dragged, above every resting piece
+  int targetOrder = 105;
+  static constexpr float kMissDistance =
+      0.5f;  // sorting order while dragged, above every resting piece
   Handle<GameObject> Placement;
   Handle<AudioSource> TapSound;
+  Handle<AudioSource> MissSound;  // a gentle "not there" as a dropped piece flies home
 
   void Start() override;
   void Update() override;

@@ -1,10 +1,10 @@
 #include "minigames/MiniJigsawManager.h"
 
+#include "core/SpokenLine.h"
 #include "levels/machine/MachineShared.h"
 #include "minigames/JigsawSets.h"
 #include "platform/object/GameObject.h"
 #include "platform/scene/World.h"
-#include "core/SpokenLine.h"
 
 namespace sb {
 

@@ -1,5 +1,6 @@
 #include "levels/questions/QuestionPanel.h"
 
+#include "core/SpokenLine.h"
 #include "core/gameManager.h"
 #include "levels/machine/MachineShared.h"
 #include "platform/anim/Tween.h"
@@ -7,7 +8,6 @@
 #include "platform/render/Sprite.h"
 #include "platform/scene/World.h"
 #include "platform/ui/UI.h"
-#include "core/SpokenLine.h"
 
 namespace sb {
 
@@ -60,11 +60,10 @@ void QuestionPanel::NextMoves(std::vector<NextMove>& out) const {
   if (const GameObject* popup = CodePopup.Get();
       popup && popup->activeInHierarchy() && popup->localScale().x > 0)
     return;
-  for (auto& h : Buttons)
-    if (const GameObject* o = h.Get())
-      ForEachButtonCalling(*o, RightHandler(), {}, [&](GameObject& b, const Binding&) {
-        if (&b == o) out.push_back(TapOn(b, "right answer"));
-      });
+  // Found among the panel's own buttons by what they call: not every panel lists its answers.
+  ForEachButtonCalling(gameObject(), RightHandler(), {}, [&](GameObject& b, const Binding&) {
+    out.push_back(TapOn(b, "right answer"));
+  });
 }
 
 }  // namespace sb

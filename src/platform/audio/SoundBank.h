@@ -15,12 +15,14 @@ struct ClipInfo {
   std::string_view use;  // when a scene should pick it
 };
 
-inline constexpr std::array<ClipInfo, 21> kSoundBank{{
+inline constexpr std::array<ClipInfo, 23> kSoundBank{{
     {"click", ClipKind::Effect, "a button press"},
     {"pop", ClipKind::Effect, "something appears or bursts"},
     {"place", ClipKind::Effect, "an item lands in its slot"},
     {"success", ClipKind::Jingle, "a right answer or a finished step"},
     {"wrong", ClipKind::Effect, "a wrong answer or a rejected drop"},
+    {"nothere", ClipKind::Effect, "a gentle no: a piece dropped where it does not go"},
+    {"boing", ClipKind::Effect, "a silly spring: a wrong thing tapped in play"},
     {"complete", ClipKind::Jingle, "a level won"},
     {"fail", ClipKind::Jingle, "a level lost or time over"},
     {"fanfare", ClipKind::Jingle, "the whole game won"},
