@@ -46,12 +46,11 @@ bool IdleHint::Waiting() const {
   return true;
 }
 
+// A finger on the screen (pressing, or holding the basket for a while) is not waiting.
 bool IdleHint::Pressed() const {
   const Input& in = world().input;
-  if (in.GetMouseButtonDown() || in.backPressed()) return true;
-  for (const Touch& t : in.touches())
-    if (t.phase == TouchPhase::Began) return true;
-  return false;
+  return in.GetMouseButtonDown() || in.GetMouseButton() || in.backPressed() ||
+         !in.touches().empty();
 }
 
 void IdleHint::HideAuthoredHints() {

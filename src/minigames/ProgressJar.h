@@ -19,6 +19,8 @@ class ProgressJar : public Component {
 
   static void Bind(TypeBuilder<ProgressJar>& type);
   void Update() override;
+  // The HUD goes the moment the goal is reached: the jar takes its last catch with it.
+  void OnDisable() override { Update(); }
 
   float share = 0;  // of the goal, 0 to 1
 };
