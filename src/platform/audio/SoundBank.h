@@ -21,8 +21,6 @@ inline constexpr std::array<ClipInfo, 23> kSoundBank{{
     {"place", ClipKind::Effect, "an item lands in its slot"},
     {"success", ClipKind::Jingle, "a right answer or a finished step"},
     {"wrong", ClipKind::Effect, "a wrong answer or a rejected drop"},
-    {"nothere", ClipKind::Effect, "a gentle no: a piece dropped where it does not go"},
-    {"boing", ClipKind::Effect, "a silly spring: a wrong thing tapped in play"},
     {"complete", ClipKind::Jingle, "a level won"},
     {"fail", ClipKind::Jingle, "a level lost or time over"},
     {"fanfare", ClipKind::Jingle, "the whole game won"},
@@ -39,6 +37,9 @@ inline constexpr std::array<ClipInfo, 23> kSoundBank{{
     {"music_menu", ClipKind::Music, "main menu and level selection loop"},
     {"music_gameplay", ClipKind::Music, "gameplay loop"},
     {"music_minigame", ClipKind::Music, "mini-game loop"},
+    // Made after the music, so that nothing new delays a scene's music at start-up.
+    {"nothere", ClipKind::Effect, "a gentle no: a piece dropped where it does not go"},
+    {"boing", ClipKind::Effect, "a silly spring: a wrong thing tapped in play"},
 }};
 
 constexpr const ClipInfo* FindClip(std::string_view name) {
