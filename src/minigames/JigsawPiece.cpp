@@ -74,9 +74,15 @@ void JigsawPiece::Update() {
   gameObject().SetPosition(Lerp(gameObject().position(), OrgPos, t));
 }
 
+// Let go, it stays in its returning state once home: only the way back counts.
+bool JigsawPiece::GlidingHome() const {
+  const Vec3 d = gameObject().position() - OrgPos;
+  return check && d.x * d.x + d.y * d.y > 0.0025f;
+}
+
 void JigsawPiece::NextMoves(std::vector<NextMove>& out) const {
   const GameObject* slot = Placement.Get();
-  if (mainCheck || check || PointerHeld() || !slot || !TakesPresses(gameObject())) return;
+  if (mainCheck || GlidingHome() || PointerHeld() || !slot || !TakesPresses(gameObject())) return;
   out.push_back(DragTo(gameObject(), slot->position(), "piece " + gameObject().name));
 }
 

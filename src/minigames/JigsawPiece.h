@@ -36,6 +36,7 @@ class JigsawPiece : public Component, public NextMoveSource {
 
   Vec3 homePosition() const { return OrgPos; }
   bool returningHome() const { return check; }
+  bool GlidingHome() const;  // let go and not home yet
 
  protected:
   // The pause flag of the game this piece belongs to.

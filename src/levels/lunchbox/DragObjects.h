@@ -39,6 +39,7 @@ class DragObjects : public Component {
 
   Vec3 homePosition() const { return OrgPos; }
   bool returningHome() const { return check; }
+  bool GlidingHome() const;  // let go and not home yet
 
  private:
   Sequence RestoreOrder();
