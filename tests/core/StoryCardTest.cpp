@@ -82,7 +82,9 @@ TEST_F(StoryCardTest, EachKindOfMachineTaskHasItsOwnPicture) {
   std::map<std::string, std::string> pictureOfTask;
   std::set<std::string> taken;
   for (size_t i = 0; i < game.AllLevelsData.size() && i < pictures.size(); ++i) {
-    const GameObject* root = game.AllLevelsData[i].Levels.Get();
+    GameObject* root = game.AllLevelsData[i].Levels.Get();
+    // Only the played level is built at load; read each one as it would be when chosen.
+    if (root) full.w().BuildDeferred(*root);
     const auto* swipe = root ? root->GetComponent<LevelSwipe>() : nullptr;
     const GameObject* task = swipe ? swipe->Minigame.Get() : nullptr;
     if (!task) continue;
