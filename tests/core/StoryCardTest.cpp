@@ -83,8 +83,8 @@ TEST_F(StoryCardTest, EachKindOfMachineTaskHasItsOwnPicture) {
   std::set<std::string> taken;
   for (size_t i = 0; i < game.AllLevelsData.size() && i < pictures.size(); ++i) {
     GameObject* root = game.AllLevelsData[i].Levels.Get();
-    // Only the level played is built with the scene; the others are built here to be read.
-    if (root && !full.w().BuildDeferred(*root)) root = nullptr;
+    // Only the played level is built at load; read each one as it would be when chosen.
+    if (root) full.w().BuildDeferred(*root);
     const auto* swipe = root ? root->GetComponent<LevelSwipe>() : nullptr;
     const GameObject* task = swipe ? swipe->Minigame.Get() : nullptr;
     if (!task) continue;
