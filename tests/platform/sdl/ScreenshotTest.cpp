@@ -137,6 +137,30 @@ TEST_F(Screenshot, BackgroundFillsTheDesignAreaAndLeavesTheBars) {
   }
 }
 
+// A long play makes shapes at many sizes: the cache keeps the ones in use and drops the oldest,
+// and a name that is no emoji still draws as the circle after the circle itself was dropped.
+TEST_F(Screenshot, TheShapeCacheStaysBoundedAndKeepsWhatIsDrawn) {
+  OffscreenRenderer shot(&log, 540, 960);
+  ASSERT_TRUE(shot.ok());
+  ArtCache& art = *shot.art();
+  ASSERT_TRUE(art.Sprite("no such picture"));
+  SDL_Texture* kept = art.Sprite("shape:star", 1.0f, 64)->tex;
+  ASSERT_TRUE(kept);
+  size_t most = 0;
+  for (int frame = 0; frame < 20; ++frame) {
+    for (int k = 0; k < 40; ++k)  // forty new pictures a frame (each a rectangle, cheap to make)
+      art.Sprite("shape:unknown" + std::to_string(frame * 40 + k), 1.0f, 64);
+    EXPECT_EQ(art.Sprite("shape:star", 1.0f, 64)->tex, kept) << "made again in frame " << frame;
+    art.EndFrame();
+    most = std::max(most, art.spriteCount());
+  }
+  EXPECT_GE(most, 500u) << "the cap was never reached";
+  EXPECT_LE(most, 512u);
+  const ArtTexture* circle = art.Sprite("no such picture");
+  ASSERT_TRUE(circle && circle->tex);
+  EXPECT_EQ(circle->tex, art.Sprite("shape:circle", 1.0f, 128)->tex);
+}
+
 TEST_F(Screenshot, RotationScaleAndTintFollowTheTransform) {
   auto& g = Load(R"(
     {"name": "Bar", "position": [0, 0, 0], "rotation": [0, 0, 90], "scale": [2, 1, 1], "components": [
