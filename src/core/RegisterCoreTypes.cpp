@@ -29,7 +29,8 @@ void RegisterLevelController() {
       .Field("LevelsTime", &LevelsData::LevelsTime)
       .Field("Levels", &LevelsData::Levels)
       .Field("LevelsPosition", &LevelsData::LevelsPosition)
-      .Field("ClimateNum", &LevelsData::ClimateNum);
+      .Field("ClimateNum", &LevelsData::ClimateNum)
+      .Field("Skill", &LevelsData::Skill);
 
   using G = gameManager;
   Register<G>("gameManager")

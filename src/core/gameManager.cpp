@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "core/LevelRecords.h"
 #include "core/SettingsKeys.h"
 #include "core/SoundsManager.h"
 #include "core/Utf8.h"
@@ -116,6 +117,8 @@ void gameManager::OK_Objective() {
   Show(hud, true);
   onControlsHud(true);
   if (level) Show(level->Levels, true);
+  if (GameObject* root = level ? level->Levels.Get() : nullptr)
+    CountLevelPlayed(world().settings(), root->name);
   gameStatus = GameStatus::GamePlaying;
 }
 

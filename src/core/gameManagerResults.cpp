@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/ButtonsTweening.h"
+#include "core/LevelRecords.h"
 #include "core/PopUpsTweening.h"
 #include "core/SettingsKeys.h"
 #include "core/SoundsManager.h"
@@ -42,6 +43,9 @@ void gameManager::OnLevelComplete() {
     SoundsManager::instance->LevelComplete_DS->Play();
   if (gameStatus != GameStatus::GamePlaying || IsCompleted) return;
   gameStatus = GameStatus::LevelComplete;
+  if (LevelNumber >= 0 && LevelNumber < static_cast<int>(AllLevelsData.size()))
+    if (GameObject* root = AllLevelsData[static_cast<size_t>(LevelNumber)].Levels.Get())
+      MarkLevelDone(world().settings(), root->name);
   StartCoroutine(MissionCompleted());
   IsCompleted = true;
 }

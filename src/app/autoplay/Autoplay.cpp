@@ -22,8 +22,10 @@ namespace {
 
 using json = nlohmann::json;
 
-constexpr const char* kMiniGames[] = {scenes::Puzzle, scenes::CollectItems,
-                                      scenes::ObjectsCatching};
+// The album and the parents' corner come last: the corner's tour flips the switches that would
+// change how the mini-games play, and a visit left early may leave one flipped.
+constexpr const char* kMiniGames[] = {scenes::Puzzle, scenes::CollectItems, scenes::ObjectsCatching,
+                                      scenes::StickerAlbum, scenes::ParentsCorner};
 // The components a stuck mini-game is reported with.
 constexpr std::string_view kMiniGameStates[] = {"PuzzleManager", "FindObjectsManager",
                                                 "CatchItemsManager", "BucketController",
