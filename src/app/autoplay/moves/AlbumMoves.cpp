@@ -28,8 +28,15 @@ class AlbumMoves : public MoveStrategy {
         out.push_back(TapMove(view, *b.object, Urgency::Level, "album: back to the menu", 30));
       return;
     }
-    // Forward through the book, now and then back a page; half the turns by a swipe.
-    bool back = album.currentPage() > 0 && view.rng().Chance(0.15f);
+    // Towards the pages not seen yet (the album opens at the newest sticker's page), now and
+    // then the other way; half the turns by a swipe.
+    auto seen = [&m](int p) {
+      return std::find(m.pagesSeen.begin(), m.pagesSeen.end(), p) != m.pagesSeen.end();
+    };
+    bool unseenAhead = false;
+    for (int p = album.currentPage() + 1; p < static_cast<int>(album.Pages.size()); ++p)
+      unseenAhead = unseenAhead || !seen(p);
+    bool back = album.currentPage() > 0 && (!unseenAhead || view.rng().Chance(0.15f));
     if (view.rng().Chance(0.5f)) {
       Move swipe;
       swipe.urgency = Urgency::Level;
