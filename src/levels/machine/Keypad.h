@@ -16,11 +16,13 @@ class Keypad : public Component {
   Handle<Text> inputText;
   std::string actualPassword;
   Handle<GameObject> Hint;  // points at the keys once a code task hands over
+  Handle<Text> GhostCode;   // the code, faintly, for gentle mode
 
   static constexpr size_t kMaxDigits = 4;
   static constexpr float kVerdictSeconds = 0.5f;
 
   void Awake() override;
+  void OnEnable() override;
 
   void OnButtonPress(std::string digit);
   void CheckPassword();

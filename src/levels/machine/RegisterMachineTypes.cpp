@@ -84,6 +84,7 @@ void RegisterMachineTypes() {
       .Field("inputText", &Keypad::inputText)
       .Field("actualPassword", &Keypad::actualPassword)
       .Field("Hint", &Keypad::Hint)
+      .Field("GhostCode", &Keypad::GhostCode)
       .Handler("OnButtonPress", &Keypad::OnButtonPress)
       .Handler("CheckPassword", &Keypad::CheckPassword)
       .Handler("Clear", &Keypad::Clear)

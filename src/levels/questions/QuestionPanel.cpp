@@ -1,5 +1,7 @@
 #include "levels/questions/QuestionPanel.h"
 
+#include "core/Haptics.h"
+#include "core/ParentsChoices.h"
 #include "core/gameManager.h"
 #include "levels/machine/MachineShared.h"
 #include "platform/anim/Tween.h"
@@ -34,6 +36,20 @@ void QuestionPanel::LockOptions() {
   for (auto& b : Buttons)
     if (GameObject* g = b.Get())
       if (auto* button = g->GetComponent<Button>()) button->SetEnabled(false);
+}
+
+bool QuestionPanel::ForgiveMiss(const Handle<GameObject>& cross) {
+  if (!GentleMode(world())) return false;
+  Play(WrongSound);
+  PlayEmphasisPulse(world());
+  if (GameObject* c = cross.Get())
+    DOScale(*c, 1, 0.35f).SetEase(Ease::OutBack).OnComplete(this, [this, cross] {
+      if (GameObject* again = cross.Get()) DOScale(*again, 0, 0.3f).SetDelay(0.5f);
+    });
+  if (SpokenLine* line = TryAgain.Get()) line->Speak();
+  if (++misses_ >= 2)
+    if (GameObject* right = RightOption.Get()) DOShakeRotation(*right, 1, {0, 0, 14}, 8, 0, true);
+  return true;
 }
 
 Sequence QuestionPanel::DelayForLevelFail() {

@@ -24,6 +24,8 @@ TypeBuilder<T> RegisterPanel(const char* name, bool withButtons) {
   b.Field("CodePopup", &T::CodePopup)
       .Field("SuccessSound", &T::SuccessSound)
       .Field("WrongSound", &T::WrongSound)
+      .Field("RightOption", &T::RightOption)
+      .Field("TryAgain", &T::TryAgain)
       .Handler("Ok_Pressed", &T::Ok_Pressed)
       .Handler("DelayForLevelFail", &T::DelayForLevelFail);
   if (withButtons) b.Field("Buttons", &T::Buttons);

@@ -71,7 +71,7 @@ TEST(Autoplay, ALevelNotFinishedInTimeIsReportedWithItsState) {
 // mini-game with its controller's state instead of counting it as played.
 TEST(Autoplay, AMiniGameNotWonInTimeIsReportedWithItsController) {
   AutoplayOptions o;
-  o.seed = 5;
+  o.seed = 1;
   o.miniGame = "07ObjectsCatching";
   o.sceneSeconds = 20;
   BotRun run = Play(o);
