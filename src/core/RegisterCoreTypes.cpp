@@ -3,6 +3,7 @@
 #include "core/ButtonsTweening.h"
 #include "core/GameStatus.h"
 #include "core/LevelsData.h"
+#include "core/PlayTime.h"
 #include "core/PopUpsTweenEffect.h"
 #include "core/PopUpsTweening.h"
 #include "core/RotatingBackground.h"
@@ -24,6 +25,7 @@ void RegisterLevelController() {
                                           {"Pause", GameStatus::Pause},
                                           {"GameOver", GameStatus::GameOver},
                                           {"LevelComplete", GameStatus::LevelComplete}});
+  Register<PlayTimeClock>("PlayTimeClock");
   RegisterRecord<LevelsData>("LevelsData")
       .Field("IfLevelConsistTime", &LevelsData::IfLevelConsistTime)
       .Field("LevelsTime", &LevelsData::LevelsTime)
@@ -78,6 +80,7 @@ void RegisterLevelController() {
       .Field("PermissionForAd", &G::PermissionForAd)
       .Field("CheckInternet", &G::CheckInternet)
       .Field("youAreRewarded", &G::youAreRewarded)
+      .Field("BreakCard", &G::BreakCard)
       .Field("Loading", &G::Loading)
       .Field("LoadingTitile", &G::LoadingTitile)
       .Field("LoadingAd", &G::LoadingAd)
@@ -124,6 +127,7 @@ void RegisterLevelController() {
       .Handler("GoToCatchObjectsMinigame", &G::GoToCatchObjectsMinigame)
       .Handler("GoToCollectItemsMinigame", &G::GoToCollectItemsMinigame)
       .Handler("GoToPuzzleMinigame", &G::GoToPuzzleMinigame)
+      .Handler("BreakOver", &G::BreakOver)
       .Handler("StarsTweening", &G::StarsTweening)
       .Handler("GameCompleteStarsTweening", &G::GameCompleteStarsTweening)
       .Handler("StarPunch", &G::StarPunch)

@@ -80,6 +80,9 @@ class gameManager : public Component {
   Handle<GameObject> PermissionForAd;
   Handle<GameObject> CheckInternet;
   Handle<GameObject> youAreRewarded;
+  // The play-time reminder's card, shown at a level end instead of the result once the minutes
+  // a grown-up chose have passed; its one button goes to the menu.
+  Handle<GameObject> BreakCard;
 
   // Loading transition.
   Handle<GameObject> Loading;
@@ -147,6 +150,7 @@ class gameManager : public Component {
   void GoToCatchObjectsMinigame();
   void GoToCollectItemsMinigame();
   void GoToPuzzleMinigame();
+  void BreakOver();
 
   // Completion stars.
   Sequence StarsTweening();
@@ -166,6 +170,8 @@ class gameManager : public Component {
   void Leave(std::string scene);
   Sequence ComeBackIfStillHere(float after);
   void ShowCompletionDialog();
+  // The break card in place of a result dialog, when a break is due; false otherwise.
+  bool ShowBreakCardIfDue();
   void HideLevelCanvases();
   void AdvanceProgress();
   void RestoreProgress();

@@ -22,13 +22,11 @@ TEST_P(ParentsScript, EveryExpectationHolds) {
   test::ExpectScriptHolds("parents", GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Scripts, ParentsScript,
-                         ::testing::Values("gate_guards_the_corner.script",
-                                           "gentle_mode_question.script",
-                                           "gentle_off_question_fails.script"),
-                         [](const auto& info) {
-                           return info.param.substr(0, info.param.find('.'));
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, ParentsScript,
+    ::testing::Values("break_card_after_play_time.script", "gate_guards_the_corner.script",
+                      "gentle_mode_question.script", "gentle_off_question_fails.script"),
+    [](const auto& info) { return info.param.substr(0, info.param.find('.')); });
 
 class CornerAndAlbum : public ::testing::Test {
  protected:

@@ -68,6 +68,7 @@ class ParentalGate : public IApp {
   RuntimePlatform Platform() const override { return inner_.Platform(); }
   NetworkReachability Reachability() const override { return inner_.Reachability(); }
   void KeepScreenAwake(bool on) override { inner_.KeepScreenAwake(on); }
+  int Today() const override { return inner_.Today(); }
 
   // The open gate's panel, or nullptr.
   ParentalGatePanel* panel() const { return panel_.Get(); }
