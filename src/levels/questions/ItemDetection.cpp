@@ -19,6 +19,7 @@ void ItemDetection::OnTriggerEnter2D(Collider2D& other) {
   }
   if (GameObject* bg = BGToShake.Get()) DOShakeRotation(*bg, 1, {2, 2, 2}, 50, 10, true);
   PlayEmphasisPulse(world());
+  if (PlacingItems* pi = PlacingItems::instance.Get()) pi->WrongPiece();
 }
 
 }  // namespace sb

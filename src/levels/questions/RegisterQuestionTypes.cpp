@@ -96,11 +96,13 @@ void RegisterQuestionTypes() {
       .Field("PieceCounter", &MatchingPairs::PieceCounter)
       .Field("CodePopup", &MatchingPairs::CodePopup)
       .Field("Hud", &MatchingPairs::Hud)
+      .Field("TryAgain", &MatchingPairs::TryAgain)
       .Handler("Ok_Pressed", &MatchingPairs::Ok_Pressed);
   Register<PlacingItems>("PlacingItems")
       .Field("PlacingCounter", &PlacingItems::PlacingCounter)
       .Field("CodePopup", &PlacingItems::CodePopup)
       .Field("Hud", &PlacingItems::Hud)
+      .Field("TryAgain", &PlacingItems::TryAgain)
       .Handler("Ok_Pressed", &PlacingItems::Ok_Pressed);
 
   Register<FruitPieceDetection>("FruitPieceDetection")
