@@ -59,6 +59,7 @@ void RegisterMachineTypes() {
       .Field("MachineLockedPopup", &LevelSwipe::MachineLockedPopup)
       .Field("MachineLockedPopupCanvas", &LevelSwipe::MachineLockedPopupCanvas)
       .Field("Minigame", &LevelSwipe::Minigame)
+      .Field("SecondTask", &LevelSwipe::SecondTask)
       .Field("MachineKeypad", &LevelSwipe::MachineKeypad)
       .Field("KeypadPanel", &LevelSwipe::KeypadPanel)
       .Field("KeypadIndication", &LevelSwipe::KeypadIndication)

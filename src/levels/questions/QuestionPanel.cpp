@@ -3,6 +3,7 @@
 #include "core/Haptics.h"
 #include "core/ParentsChoices.h"
 #include "core/gameManager.h"
+#include "levels/machine/LevelSwipe.h"
 #include "levels/machine/MachineShared.h"
 #include "platform/anim/Tween.h"
 #include "platform/object/GameObject.h"
@@ -65,6 +66,15 @@ Sequence QuestionPanel::DelayForLevelFail() {
 
 void QuestionPanel::Ok_Pressed() {
   gameObject().SetActive(false);
+  // The first step of a two-step task hands over to the second, which holds the real code.
+  if (LevelSwipe* ls = LevelSwipe::instance.Get())
+    if (GameObject* next = ls->SecondTask.Get(); next && next != &gameObject()) {
+      if (!next->activeSelf()) {
+        next->SetActive(true);
+        PlayButtonSound();
+        return;
+      }
+    }
   SetHudShown(true);
   ShowMachineKeypad();
   PlayButtonSound();
