@@ -157,7 +157,7 @@ SKILLS = [
     ("code", "Memory for a code", "🔑"),
 ]
 ROW_TOP, ROW_STEP = 470, 150
-CHIP_X0, CHIP_STEP = -95, 88
+CHIP_X0, CHIP_STEP = -105, 86
 
 
 def corner_scene(levels, colours):

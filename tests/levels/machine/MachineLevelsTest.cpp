@@ -238,7 +238,7 @@ TEST_F(MachineLevelsTest, Level13WithTheShadowPuzzle) {
 // The finale's two steps: the cakes to count bring the next-number question, which brings the code.
 TEST_F(MachineLevelsTest, Level14WithCakesToCountThenWhatComesNext) {
   Play("Level14", [&] {
-    Tap("LevelCanvas/CountCakes/Option1");
+    Tap("LevelCanvas/CountCakes/Option2");
     OkOn("LevelCanvas/CountCakes/CodePopup");
     ASSERT_FALSE(Controller().MachineKeypad->activeInHierarchy());
     Tap("LevelCanvas/WhatComesNext/Option3");
