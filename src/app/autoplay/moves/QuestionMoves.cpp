@@ -40,8 +40,17 @@ class QuestionMoves : public MoveStrategy {
           popup && popup->activeInHierarchy() && popup->localScale().x > 0)
         continue;
       std::vector<GameObject*> rights, wrongs;
-      for (auto& h : panel->Buttons) {
-        GameObject* o = h.Get();
+      // The panels that keep their options live list no buttons: their options are the
+      // buttons below the panel bound to it, the code pop-up's OK aside.
+      std::vector<GameObject*> options;
+      for (auto& h : panel->Buttons) options.push_back(h.Get());
+      if (panel->Buttons.empty())
+        for (Button* b : panel->gameObject().GetComponentsInChildren<Button>()) {
+          const Binding* bind = BotView::FirstBinding(b->gameObject());
+          if (bind && bind->target.Get() == &panel->gameObject() && bind->handler != "Ok_Pressed")
+            options.push_back(&b->gameObject());
+        }
+      for (GameObject* o : options) {
         auto* b = o ? o->GetComponent<Button>() : nullptr;
         const Binding* bind = o ? BotView::FirstBinding(*o) : nullptr;
         if (!b || !bind || !o->activeInHierarchy() || !b->enabled() || !b->IsInteractable() ||
