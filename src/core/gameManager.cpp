@@ -126,7 +126,15 @@ void gameManager::Update() {
   bool timed = LevelNumber >= 0 && LevelNumber < static_cast<int>(AllLevelsData.size()) &&
                AllLevelsData[static_cast<size_t>(LevelNumber)].IfLevelConsistTime;
   if (timed && IsGameStart && gameStatus == GameStatus::GamePlaying) GameTimer();
-  if (world().input.backPressed()) Pause();
+  if (!world().input.backPressed()) return;
+  // The settings card is in front: the back key closes it, as its OK would. Pausing under it
+  // would stop the card's buttons halfway through popping in, out of reach.
+  if (SoundsManager* sm = SoundsManager::instance.Get())
+    if (GameObject* card = sm->Settings.Get(); card && card->activeInHierarchy()) {
+      sm->SettingsPanelOk();
+      return;
+    }
+  Pause();
 }
 
 void gameManager::GameTimer() {
