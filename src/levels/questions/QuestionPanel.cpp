@@ -44,7 +44,7 @@ bool QuestionPanel::ForgiveMiss(const Handle<GameObject>& cross) {
   Play(WrongSound);
   PlayEmphasisPulse(world());
   if (GameObject* c = cross.Get())
-    DOScale(*c, 1, 0.35f).SetEase(Ease::OutBack).OnComplete(this, [this, cross] {
+    DOScale(*c, 1, 0.35f).SetEase(Ease::OutBack).OnComplete(this, [cross] {
       if (GameObject* again = cross.Get()) DOScale(*again, 0, 0.3f).SetDelay(0.5f);
     });
   if (SpokenLine* line = TryAgain.Get()) line->Speak();
