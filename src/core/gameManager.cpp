@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "core/LevelRecords.h"
 #include "core/SettingsKeys.h"
 #include "core/SoundsManager.h"
 #include "core/Utf8.h"
@@ -119,6 +120,8 @@ void gameManager::OK_Objective() {
   // not grow with the length of the list.
   if (GameObject* root = level ? level->Levels.Get() : nullptr) world().BuildDeferred(*root);
   if (level) Show(level->Levels, true);
+  if (GameObject* root = level ? level->Levels.Get() : nullptr)
+    CountLevelPlayed(world().settings(), root->name);
   gameStatus = GameStatus::GamePlaying;
 }
 
@@ -126,7 +129,15 @@ void gameManager::Update() {
   bool timed = LevelNumber >= 0 && LevelNumber < static_cast<int>(AllLevelsData.size()) &&
                AllLevelsData[static_cast<size_t>(LevelNumber)].IfLevelConsistTime;
   if (timed && IsGameStart && gameStatus == GameStatus::GamePlaying) GameTimer();
-  if (world().input.backPressed()) Pause();
+  if (!world().input.backPressed()) return;
+  // The settings card is in front: the back key closes it, as its OK would. Pausing under it
+  // would stop the card's buttons halfway through popping in, out of reach.
+  if (SoundsManager* sm = SoundsManager::instance.Get())
+    if (GameObject* card = sm->Settings.Get(); card && card->activeInHierarchy()) {
+      sm->SettingsPanelOk();
+      return;
+    }
+  Pause();
 }
 
 void gameManager::GameTimer() {

@@ -81,6 +81,9 @@ class gameManager : public Component, public NextMoveSource {
   Handle<GameObject> PermissionForAd;
   Handle<GameObject> CheckInternet;
   Handle<GameObject> youAreRewarded;
+  // The play-time reminder's card, shown at a level end instead of the result once the minutes
+  // a grown-up chose have passed; its one button goes to the menu.
+  Handle<GameObject> BreakCard;
 
   // Loading transition.
   Handle<GameObject> Loading;
@@ -150,6 +153,7 @@ class gameManager : public Component, public NextMoveSource {
   void GoToCatchObjectsMinigame();
   void GoToCollectItemsMinigame();
   void GoToPuzzleMinigame();
+  void BreakOver();
 
   // Completion stars.
   Sequence StarsTweening();
@@ -169,6 +173,8 @@ class gameManager : public Component, public NextMoveSource {
   void Leave(std::string scene);
   Sequence ComeBackIfStillHere(float after);
   void ShowCompletionDialog();
+  // The break card in place of a result dialog, when a break is due; false otherwise.
+  bool ShowBreakCardIfDue();
   void HideLevelCanvases();
   void AdvanceProgress();
   void RestoreProgress();

@@ -124,6 +124,18 @@ void MainMenuController::MinigamesClicked() {
   StartCoroutine(MinigamesAnimation());
 }
 
+void MainMenuController::StickerAlbumClicked() {
+  buttonClick();
+  world().LoadScene(scenes::StickerAlbum);
+}
+
+void MainMenuController::ParentsCornerClicked() {
+  buttonClick();
+  if (OwnDialogUp() || isback || Isprivacy) return;
+  World* w = &world();
+  ParentalGatePanel::Open(*w, scenes::ParentsCorner, [w] { w->LoadScene(scenes::ParentsCorner); });
+}
+
 void MainMenuController::PlayPop() {
   if (SoundsManager* sm = SoundsManager::instance.Get())
     if (AudioSource* pop = sm->Poppingsound.Get()) pop->Play();

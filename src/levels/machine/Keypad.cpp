@@ -3,6 +3,7 @@
 #include <string>
 #include <variant>
 
+#include "core/ParentsChoices.h"
 #include "levels/machine/LevelSwipe.h"
 #include "levels/machine/MachineShared.h"
 #include "platform/object/GameObject.h"
@@ -12,6 +13,16 @@ namespace sb {
 void Keypad::Awake() {
   instance = this;
   if (LevelSwipe* ls = LevelSwipe::instance.Get()) actualPassword = ls->MachinePassword;
+}
+
+void Keypad::OnEnable() {
+  // A grown-up chose gentle mode: the code to copy stays in view, so a child who cannot keep
+  // four digits in mind yet can still open the machine.
+  if (Text* ghost = GhostCode.Get()) {
+    const bool gentle = GentleMode(world());
+    ghost->gameObject().SetActive(gentle);
+    ghost->text = gentle ? actualPassword : "";
+  }
 }
 
 void Keypad::Show(const std::string& s) {

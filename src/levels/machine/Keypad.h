@@ -23,12 +23,14 @@ class Keypad : public Component, public NextMoveSource {
   std::vector<std::string> DigitNames;
   Handle<AudioSource> KeyVoice;
   Handle<SpokenLine> RightCodeLine, WrongCodeLine;
+  Handle<Text> GhostCode;  // the code, faintly, for gentle mode
 
   static constexpr size_t kMaxDigits = 4;
   static constexpr float kVerdictSeconds = 0.5f;
 
   void Awake() override;
   void NextMoves(std::vector<NextMove>& out) const override;
+  void OnEnable() override;
 
   void OnButtonPress(std::string digit);
   void CheckPassword();

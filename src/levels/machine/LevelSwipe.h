@@ -51,6 +51,9 @@ class LevelSwipe : public Component, public NextMoveSource {
   Handle<GameObject> MachineLockedPopup;
   Handle<GameObject> MachineLockedPopupCanvas;
   Handle<GameObject> Minigame;
+  // A second code task that the first one's OK brings on instead of the keypad (the finale's
+  // two-step question); empty for a one-step level.
+  Handle<GameObject> SecondTask;
   Handle<GameObject> MachineKeypad;
   Handle<GameObject> KeypadPanel;
   Handle<GameObject> KeypadIndication;
