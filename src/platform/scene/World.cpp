@@ -273,7 +273,7 @@ void World::ClearScene() {
 void World::SetAssetRoot(std::filesystem::path root) {
   assetRoot_ = std::move(root);
   std::string err;
-  if (!catalogue_->Load(assetRoot_ / "scenes" / "catalogue.json", err)) log().Error(err);
+  if (!catalogue_->LoadFromAssets(assetRoot_, err)) log().Error(err);
 }
 
 bool World::LoadScene(std::string_view name) {

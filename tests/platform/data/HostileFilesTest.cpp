@@ -206,5 +206,29 @@ TEST_F(HostileFiles, LinksOutOfTheAssetsFolderAreNotFollowed) {
       << all;
 }
 
+// The catalogue is read like every other data file: through a link inside the folder, never out.
+TEST_F(HostileFiles, ACatalogueLinkedFromOutsideLoadsNoScene) {
+  fs::create_directories(base / "outside");
+  std::ofstream(base / "outside" / "catalogue.json")
+      << R"({"scenes": [{"name": "Away", "file": "scenes/a.json"}]})";
+  Write("scenes/a.json", R"({"objects": []})");
+  fs::remove(root / "scenes" / "catalogue.json");
+  fs::create_symlink(base / "outside" / "catalogue.json", root / "scenes" / "catalogue.json");
+  world.SetAssetRoot(root);
+  EXPECT_FALSE(world.LoadScene("Away"));
+  EXPECT_TRUE(svc.log.Contains("catalogue.json: leads outside the assets folder"));
+  std::string all;
+  for (auto& e : ValidateTree(root)) all += e + "\n";
+  EXPECT_NE(all.find("scenes/catalogue.json: links outside the assets folder"), std::string::npos)
+      << all;
+
+  // The same file reached through a link that stays inside is read as usual.
+  fs::rename(base / "outside" / "catalogue.json", root / "real-catalogue.json");
+  fs::remove(root / "scenes" / "catalogue.json");
+  fs::create_symlink("../real-catalogue.json", root / "scenes" / "catalogue.json");
+  world.SetAssetRoot(root);
+  EXPECT_TRUE(world.LoadScene("Away"));
+}
+
 }  // namespace
 }  // namespace sb::test
