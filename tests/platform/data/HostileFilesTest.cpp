@@ -111,7 +111,7 @@ TEST_F(HostileFiles, WrongTypesWhereNamesAndNotesGoAreReportedNotThrown) {
   const Case cases[] = {
       {"scenes/b.json", R"({"objects": [{"prefab": "prefabs/NumberName.json"}]})",
        "scenes/b.json: /objects/0/name: expected string, got int"},
-      {"prefabs/NumberName.json", nullptr, "prefabs/NumberName.json: //name: expected string"},
+      {"prefabs/NumberName.json", nullptr, "prefabs/NumberName.json: /name: expected string"},
       {"scenes/b.json", R"({"objects": [{"prefab": "prefabs/NumberName.json", "name": []}]})",
        "/objects/0/name: expected string, got list"},
       {"scenes/b.json", R"({"objects": [{"name": "A", "$where": 7}]})",
@@ -127,6 +127,7 @@ TEST_F(HostileFiles, WrongTypesWhereNamesAndNotesGoAreReportedNotThrown) {
     std::string all;
     EXPECT_NO_THROW(all = Problems(c.file));
     EXPECT_NE(all.find(c.says), std::string::npos) << all;
+    EXPECT_EQ(all.find(": //"), std::string::npos) << "a path as the file names it: " << all;
   }
 }
 
@@ -202,7 +203,7 @@ TEST_F(HostileFiles, LinksOutOfTheAssetsFolderAreNotFollowed) {
   EXPECT_NE(all.find("prefabs/Secret.json: links outside the assets folder"), std::string::npos)
       << all;
   EXPECT_NE(all.find("prefabs/away: links outside the assets folder"), std::string::npos) << all;
-  EXPECT_NE(all.find("prefabs/linked/Broken.json: //name: expected string"), std::string::npos)
+  EXPECT_NE(all.find("prefabs/linked/Broken.json: /name: expected string"), std::string::npos)
       << all;
 }
 

@@ -81,5 +81,30 @@ TEST_F(HeadlessProgram, AScreenshotIsAPngOfTheScreen) {
   EXPECT_EQ(std::string(sig + 1, 3), "PNG");
 }
 
+// A screenshot that does not reach the disk fails the script, whatever refused it.
+TEST_F(HeadlessProgram, AScreenshotThatCannotBeWrittenFailsTheScript) {
+  fs::create_directories(dir / "folder");
+  std::ofstream(dir / "plain") << "x";
+  for (fs::path to : {dir / "folder", dir / "plain" / "below.png", fs::path("/dev/full")}) {
+    SCOPED_TRACE(to);
+    EXPECT_EQ(RunScript("scene 90Showcase\nscreenshot " + to.string() + "\n"), 2);
+    EXPECT_NE(out.find("\"line\":2"), std::string::npos) << out;
+  }
+}
+
+// Without --verbose the log is not shown, so the line itself names the reason.
+TEST_F(HeadlessProgram, AStartingSceneThatDoesNotLoadSaysWhy) {
+  EXPECT_EQ(RunScript("frames 1\n", {"--scene", "NoSuchScene"}), 2);
+  EXPECT_NE(out.find("no scene \\\"NoSuchScene\\\" in the catalogue"), std::string::npos) << out;
+
+  fs::path assets = dir / "assets";
+  fs::create_directories(assets / "scenes");
+  std::ofstream(assets / "scenes" / "catalogue.json")
+      << R"({"scenes": [{"name": "Broken", "file": "scenes/b.json"}]})";
+  std::ofstream(assets / "scenes" / "b.json") << R"({"objects": [{"name": 3}]})";
+  EXPECT_EQ(RunScript("frames 1\n", {"--assets", assets.string(), "--scene", "Broken"}), 2);
+  EXPECT_NE(out.find("scenes/b.json: /objects/0/name: expected string"), std::string::npos) << out;
+}
+
 }  // namespace
 }  // namespace sb
