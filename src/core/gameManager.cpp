@@ -220,7 +220,30 @@ void gameManager::buttonClick() {
 }
 
 void gameManager::Setting() {
-  if (SoundsManager::instance) SoundsManager::instance->SettingsPanel();
+  SoundsManager* sm = SoundsManager::instance.Get();
+  if (!sm) return;
+  // Held like a pause, so that the clock of a timed level does not run out under the card; the
+  // back key waits for the card's own OK, as on the menu.
+  if (gameStatus == GameStatus::GamePlaying && !gamePaused && !SettingsOpen) {
+    SettingsOpen = true;
+    gamePaused = true;
+    gameStatus = GameStatus::Pause;
+    world().time.timeScale = 0;
+    IsGameStart = false;
+    Show(hud, false);
+  }
+  sm->SettingsPanel();
+}
+
+void gameManager::SettingsClosed() {
+  if (!SettingsOpen) return;
+  SettingsOpen = false;
+  if (gameStatus != GameStatus::Pause) return;
+  gamePaused = false;
+  gameStatus = GameStatus::GamePlaying;
+  world().time.timeScale = 1;
+  Show(hud, true);
+  IsGameStart = true;
 }
 
 void gameManager::OpenUrl(std::string UrlToBeLoaded) {

@@ -64,6 +64,9 @@ class gameManager : public Component {
   std::string objective_text;
   std::string message;
 
+  // The settings card is up over the level, which waits under it as under the pause dialog.
+  bool SettingsOpen = false;
+
   // Results and progression.
   bool isLevelCompButRetry = false;
   bool IsLastLevel = false;
@@ -117,6 +120,8 @@ class gameManager : public Component {
   Sequence TypeText();
   void buttonClick();
   void Setting();
+  // The settings card's OK: the level carries on where the card stopped it.
+  void SettingsClosed();
   void OpenUrl(std::string UrlToBeLoaded);
   void StartObjective();
   void DisableCanvasComponents();

@@ -35,6 +35,7 @@ void RegisterTweenController() {
       .Field("_PopupDelay", &T::_PopupDelay)
       .Field("AnimatableButtons", &T::AnimatableButtons)
       .Field("PopUpSFX", &T::PopUpSFX)
+      .Field("unscaledTime", &T::unscaledTime)
       .Handler("OnScale", &T::OnScale)
       .Handler("OnScaleOnce", &T::OnScaleOnce)
       .Handler("StartRotationwithoutDelay", &T::StartRotationwithoutDelay)
