@@ -8,11 +8,13 @@ void OrangeValue::Option1Clicked() {
   Play(SuccessSound);
   SetHudShown(true);
   GrowTickThenPopup(Option1Tick, Ease::OutFlash, Ease::OutExpo);
+  LockOptions();
 }
 
 void OrangeValue::Wrong(const Handle<GameObject>& cross, bool hudShown) {
   FailWith(cross, Ease::OutElastic);
   SetHudShown(hudShown);
+  LockOptions();
 }
 
 }  // namespace sb
