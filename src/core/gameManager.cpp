@@ -51,7 +51,9 @@ void gameManager::Awake() {
     s.SetInt(keys::FirstPlay, 1);
     ShowIndication = true;
   }
-  if (s.GetInt(keys::FinishedGame) == 1) {
+  const bool chosen = levelChosen;
+  levelChosen = false;
+  if (s.GetInt(keys::FinishedGame) == 1 && !chosen) {
     world().log().Info("Game is Finished Already: ");
     // Any level but the first and the last (numbers 2 to the count of levels minus one).
     s.SetInt(keys::Level_Number, world().random().Range(2, LastLevelIndex() + 1));

@@ -22,6 +22,9 @@ class gameManager : public Component {
   static inline Handle<gameManager> instance;
   // The back key or pause button has been handled; survives scene loads for the whole run.
   static inline bool gamePaused = false;
+  // The level map stored the level to play: the next visit plays that one, even once the whole
+  // game is finished (when it would otherwise pick one at random).
+  static inline bool levelChosen = false;
 
   GameStatus gameStatus = GameStatus::Start;
   int LevelNumber = 0;  // level index in play, 0-based
