@@ -17,7 +17,7 @@ bool ToNumber(const std::string& s, T& out) {
 const char* UsageText() {
   return "usage: snackbox [--scene NAME] [--settings FILE] [--ad-placeholder] [--assets DIR]\n"
          "       snackbox --headless --script FILE [--seed N] [--settings FILE] [--scene NAME] "
-         "[--no-ads]\n"
+         "[--no-ads] [--online]\n"
          "       snackbox --headless --autoplay [--seed N] [--minutes M] [--level N | --minigame "
          "SCENE]\n"
          "                [--max-frames N] [--noise P] [--trace]\n"
@@ -27,6 +27,7 @@ const char* UsageText() {
          "  --ad-placeholder the window shows a stand-in wherever the game asks for an\n"
          "                   advertisement; without it the game runs with no ad service\n"
          "  --no-ads         headless: leave out the recorded ad service as well\n"
+         "  --online         headless: the network counts as reachable (it does not by default)\n"
          "  --frames N       quit the window after N frames\n"
          "  --verbose        echo the game's log\n"
          "  --app-config FILE  the addresses the menu opens, as JSON (privacyHost, storeHost,\n"
@@ -51,6 +52,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       o.adPlaceholder = true;
     else if (a == "--no-ads")
       o.noAds = true;
+    else if (a == "--online")
+      o.online = true;
     else if (a == "--verbose")
       o.verbose = true;
     else if (a == "--help" || a == "-h")

@@ -81,6 +81,17 @@ TEST_F(HeadlessProgram, AScreenshotIsAPngOfTheScreen) {
   EXPECT_EQ(std::string(sig + 1, 3), "PNG");
 }
 
+// The notice that an advertisement follows shows only when one can: a reachable network and an
+// advertising service to ask.
+TEST_F(HeadlessProgram, TheAdNoticeNeedsTheNetworkAndAnAdService) {
+  const std::string script =
+      "set FirstPlay 1\nset Level_Number 2\nscene 04Gameplay\nframes 2\n"
+      "tap PopUpCanvas/Story/Panel/Go\nseconds 46\nexpect shown GameCanvas/HUD/AdNotice ";
+  EXPECT_EQ(RunScript(script + "true\n", {"--online"}), 0) << out;
+  EXPECT_EQ(RunScript(script + "false\n", {"--online", "--no-ads"}), 0) << out;
+  EXPECT_EQ(RunScript(script + "false\n"), 0) << out;
+}
+
 // A screenshot that does not reach the disk fails the script, whatever refused it.
 TEST_F(HeadlessProgram, AScreenshotThatCannotBeWrittenFailsTheScript) {
   fs::create_directories(dir / "folder");
