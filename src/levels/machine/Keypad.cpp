@@ -2,6 +2,7 @@
 
 #include "levels/machine/LevelSwipe.h"
 #include "levels/machine/MachineShared.h"
+#include "platform/anim/Tween.h"
 #include "platform/object/GameObject.h"
 
 namespace sb {
@@ -23,6 +24,8 @@ void Keypad::OnButtonPress(std::string digit) {
 }
 
 void Keypad::CheckPassword() {
+  // The machine is opening: a second tap on OK must not be answered as a wrong code.
+  if (granted_) return;
   PlayButtonSound();
   const bool granted = enteredDigits == actualPassword;
   if (Text* t = inputText.Get()) {
@@ -30,7 +33,17 @@ void Keypad::CheckPassword() {
     t->text = granted ? "Access Granted!" : "Access Denied!";
   }
   enteredDigits.clear();
+  granted_ = granted;
+  if (!granted) SayNotThat();
   StartCoroutine(granted ? AccessSequence() : ResetSequence());
+}
+
+void Keypad::SayNotThat() {
+  if (AudioSource* a = DeniedSound.Get()) a->Play();
+  if (GameObject* d = Display.Get()) {
+    DOKill(*d, true);  // a second wrong try shakes from where the display rests
+    DOShakePosition(*d, kVerdictSeconds, {28, 0, 0}, 14, 0);
+  }
 }
 
 Sequence Keypad::AccessSequence() {

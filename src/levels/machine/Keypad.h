@@ -2,6 +2,7 @@
 // The machine's keypad: up to four typed characters, compared with the level's code on confirm.
 #include <string>
 
+#include "platform/audio/Audio.h"
 #include "platform/object/Component.h"
 #include "platform/object/Handle.h"
 #include "platform/object/Sequence.h"
@@ -16,6 +17,9 @@ class Keypad : public Component {
   Handle<Text> inputText;
   std::string actualPassword;
   Handle<GameObject> Hint;  // points at the keys once a code task hands over
+  // A wrong code is also heard and seen, for a child who cannot read the words.
+  Handle<GameObject> Display;       // shakes its head
+  Handle<AudioSource> DeniedSound;  // a short "not that"
 
   static constexpr size_t kMaxDigits = 4;
   static constexpr float kVerdictSeconds = 0.5f;
@@ -31,10 +35,12 @@ class Keypad : public Component {
 
  private:
   void Show(const std::string& s);
+  void SayNotThat();
   Sequence AccessSequence();
   Sequence ResetSequence();
 
   std::string enteredDigits;
+  bool granted_ = false;
 };
 
 }  // namespace sb

@@ -84,6 +84,8 @@ void RegisterMachineTypes() {
       .Field("inputText", &Keypad::inputText)
       .Field("actualPassword", &Keypad::actualPassword)
       .Field("Hint", &Keypad::Hint)
+      .Field("Display", &Keypad::Display)
+      .Field("DeniedSound", &Keypad::DeniedSound)
       .Handler("OnButtonPress", &Keypad::OnButtonPress)
       .Handler("CheckPassword", &Keypad::CheckPassword)
       .Handler("Clear", &Keypad::Clear)
