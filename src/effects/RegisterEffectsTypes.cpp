@@ -66,7 +66,8 @@ void RegisterSmallTweens() {
   Register<BuildingUnlocking>("BuildingUnlocking")
       .Field("scalemultiplier", &BuildingUnlocking::scalemultiplier)
       .Field("LevelToCheckForUnlocking", &BuildingUnlocking::LevelToCheckForUnlocking)
-      .Field("Building", &BuildingUnlocking::Building);
+      .Field("Building", &BuildingUnlocking::Building)
+      .Field("LockedSound", &BuildingUnlocking::LockedSound);
   Register<csAnimationPlay>("csAnimationPlay");
   Register<PEDestoryTimed>("PEDestoryTimed");
   Register<OpenAppDemoScript>("OpenAppDemoScript")

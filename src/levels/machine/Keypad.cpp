@@ -42,7 +42,7 @@ void Keypad::SayNotThat() {
   if (AudioSource* a = DeniedSound.Get()) a->Play();
   if (GameObject* d = Display.Get()) {
     DOKill(*d, true);  // a second wrong try shakes from where the display rests
-    DOShakePosition(*d, kVerdictSeconds, {28, 0, 0}, 14, 0);
+    DOPunchPosition(*d, {28, 0, 0}, kVerdictSeconds, 8, 1);
   }
 }
 

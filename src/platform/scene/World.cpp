@@ -580,7 +580,11 @@ void World::DispatchUI() {
   if (input.GetMouseButtonUp()) {
     uiPressed_.Reset();
     Selectable* over = SelectableOf(UIHit(screen));
-    if (over != s || !s->IsInteractable()) return;
+    if (over != s) return;
+    if (!s->IsInteractable()) {
+      if (auto* b = dynamic_cast<Button*>(s)) b->onLockedClick.Invoke();
+      return;
+    }
     if (auto* b = dynamic_cast<Button*>(s))
       b->onClick.Invoke();
     else if (auto* t = dynamic_cast<Toggle*>(s))
