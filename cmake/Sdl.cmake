@@ -26,7 +26,7 @@ add_library(sb_app STATIC ${APP_SOURCES})
 target_link_libraries(sb_app PUBLIC sb_sdl sb_autoplay)
 
 add_executable(snackbox src/app/main.cpp)
-target_link_libraries(snackbox PRIVATE sb_app)
+target_link_libraries(snackbox PRIVATE sb_app sb_version)
 
 file(GLOB SDL_TEST_SOURCES CONFIGURE_DEPENDS tests/platform/sdl/*.cpp)
 if(SDL_TEST_SOURCES)

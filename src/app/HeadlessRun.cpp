@@ -44,6 +44,8 @@ int RunHeadless(const Options& o) {
 
   RegisterGameTypes();
   std::filesystem::path assets = FindAssetRoot(o.assets);
+  // Which copy of the data a run took: an installed program must take its own.
+  if (o.verbose) std::cerr << "[debug] assets from " << assets.string() << "\n";
   HeadlessGame game(assets, o.seed);
   game.svc.app.packageId = CurrentAppConfig().packageId;
   game.svc.log.echo = o.verbose;

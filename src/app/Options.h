@@ -22,6 +22,7 @@ struct Options {
   int quitAfterFrames = -1;  // --frames N: leave the window after N frames (smoke tests)
   bool verbose = false;      // --verbose: echo the game's log to stderr
   bool help = false;
+  bool version = false;  // --version
   // --autoplay (headless): the level-solving bot.
   bool autoplay = false;
   double minutes = 0;     // --minutes M
