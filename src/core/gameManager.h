@@ -23,6 +23,9 @@ class gameManager : public Component, public NextMoveSource {
   static inline Handle<gameManager> instance;
   // The back key or pause button has been handled; survives scene loads for the whole run.
   static inline bool gamePaused = false;
+  // The level map stored the level to play: the next visit plays that one, even once the whole
+  // game is finished (when it would otherwise pick one at random).
+  static inline bool levelChosen = false;
 
   GameStatus gameStatus = GameStatus::Start;
   int LevelNumber = 0;  // level index in play, 0-based
@@ -64,6 +67,9 @@ class gameManager : public Component, public NextMoveSource {
   float letterPause = 0.1f;
   std::string objective_text;
   std::string message;
+
+  // The settings card is up over the level, which waits under it as under the pause dialog.
+  bool SettingsOpen = false;
 
   // Results and progression.
   bool isLevelCompButRetry = false;
@@ -123,6 +129,8 @@ class gameManager : public Component, public NextMoveSource {
   Sequence TypeText();
   void buttonClick();
   void Setting();
+  // The settings card's OK: the level carries on where the card stopped it.
+  void SettingsClosed();
   void OpenUrl(std::string UrlToBeLoaded);
   void StartObjective();
   void DisableCanvasComponents();

@@ -3,6 +3,7 @@
 #include "core/LoadingTransition.h"
 #include "core/SettingsKeys.h"
 #include "core/SoundsManager.h"
+#include "core/gameManager.h"
 #include "minigames/CatchItemsManager.h"
 #include "minigames/FindObjectsManager.h"
 #include "minigames/PuzzleManager.h"
@@ -54,6 +55,7 @@ void MainMenuController::Start() {
   PuzzleManager::isLandedFromGP = false;
   CatchItemsManager::isLandedFromGP = false;
   FindObjectsManager::isLandedFromGP = false;
+  gameManager::levelChosen = false;  // a map choice whose level never loaded
 }
 
 void MainMenuController::Update() {
