@@ -50,6 +50,7 @@ int RunHeadless(const Options& o) {
   game.svc.app.packageId = CurrentAppConfig().packageId;
   game.svc.log.echo = o.verbose;
   game.svc.withAds = !o.noAds;
+  game.svc.app.languages = SplitList(o.locale);
   std::unique_ptr<FileSettings> stored;
   // One in-memory renderer serves the script's screenshots and the game's own snapshots.
   std::unique_ptr<OffscreenRenderer> offscreen;

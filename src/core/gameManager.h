@@ -59,6 +59,8 @@ class gameManager : public Component {
   // Story panel.
   Handle<GameObject> Story;
   std::vector<std::string> StoryTxt;
+  // The catalogue's key of each story line; StoryTxt keeps the English beside them.
+  std::vector<std::string> StoryKeys;
   Handle<Text> textComp;
   float letterPause = 0.1f;
   std::string objective_text;
@@ -114,6 +116,8 @@ class gameManager : public Component {
   void Pause();
   void Resume();
   void OnInitialStory();
+  // Level `level`'s story line in the run's language (empty beyond the list).
+  std::string StoryLine(int level) const;
   Sequence TypeText();
   void buttonClick();
   void Setting();

@@ -3,6 +3,7 @@
 #include "levels/machine/LevelSwipe.h"
 #include "levels/machine/MachineShared.h"
 #include "platform/object/GameObject.h"
+#include "platform/scene/World.h"
 
 namespace sb {
 
@@ -27,7 +28,8 @@ void Keypad::CheckPassword() {
   const bool granted = enteredDigits == actualPassword;
   if (Text* t = inputText.Get()) {
     t->color = granted ? Color::Green() : Color::Red();
-    t->text = granted ? "Access Granted!" : "Access Denied!";
+    t->text = granted ? world().Line("keypad.granted", "Access Granted!")
+                      : world().Line("keypad.denied", "Access Denied!");
   }
   enteredDigits.clear();
   StartCoroutine(granted ? AccessSequence() : ResetSequence());

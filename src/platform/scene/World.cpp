@@ -310,8 +310,16 @@ bool World::LoadSceneNow(std::string_view name) {
   return true;
 }
 
+void World::ChooseLines() {
+  std::vector<std::string> preferred;
+  if (services.app) preferred = services.app->PreferredLanguages();
+  const LanguageInfo& lang = ChooseLanguage(settings().GetInt(kLanguageKey), preferred);
+  for (const std::string& err : lines_.Use(assetRoot_, lang)) log().Error(err);
+}
+
 bool World::BuildScene(const std::string& name, int index) {
   const SceneEntry* e = catalogue_->At(index);
+  ChooseLines();
   SceneLoader loader(*this, assetRoot_);
   loading_ = true;
   LoadResult r = loader.LoadFile(e->file);
@@ -337,6 +345,9 @@ bool World::BuildScene(const std::string& name, int index) {
     roots_.push_back(std::move(root));
   }
   for (GameObject* o : fresh) RegisterTree(*o);
+  // Every label with a line, hidden ones and those kept from the last scene too.
+  for (Component* c : components_)
+    if (auto* t = dynamic_cast<Text*>(c); t && !t->key.empty()) t->text = Line(t->key, t->text);
   for (GameObject* o : fresh)
     if (!o->isTemplate() && o->activeSelf() && !o->destroyPending()) o->Activate();
   return true;

@@ -38,6 +38,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/scene/Time.h"
 #include "platform/services/Services.h"
+#include "platform/text/LineCatalogue.h"
 
 namespace sb {
 
@@ -106,6 +107,13 @@ class World {
   const std::string& activeSceneName() const { return sceneName_; }
   int activeSceneIndex() const { return sceneIndex_; }
   const std::vector<std::string>& lastLoadErrors() const { return loadErrors_; }
+  // The lines of the run's language, chosen again at every scene load (so a new `Language`
+  // takes effect at the next scene).
+  const LineCatalogue& lines() const { return lines_; }
+  // A line of the catalogue (see LineCatalogue::Get).
+  std::string Line(std::string_view key, std::string_view fallback = {}) const {
+    return lines_.Get(key, fallback);
+  }
   // Scenes built so far (reloads of the same scene included); lets observers notice a load.
   uint64_t sceneLoads() const { return sceneLoads_; }
 
@@ -185,6 +193,8 @@ class World {
   uint64_t sceneLoads_ = 0;
   std::optional<std::pair<std::string, int>> pendingLoad_;
   std::vector<std::string> loadErrors_;
+  LineCatalogue lines_;
+  void ChooseLines();
 
   // Pointer state.
   Handle<GameObject> pressed_;  // scene object that got the press

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/sdl/EspeakVoice.h"
+
 #ifdef SNACKBOX_HAVE_FLITE
 extern "C" {
 #include <flite/flite.h>
@@ -32,6 +34,7 @@ SpeechVoice::SpeechVoice(ILog* log) : log_(log) {
 #ifdef SNACKBOX_HAVE_FLITE
   available_ = LoadVoice() != nullptr;
 #endif
+  available_ = EspeakLoads() || available_;
   if (!available_) {
     if (log_) log_->Warning("No speech voice: spoken prompts stay silent");
     return;
@@ -48,12 +51,13 @@ SpeechVoice::~SpeechVoice() {
   if (worker_.joinable()) worker_.join();
 }
 
-void SpeechVoice::Request(const std::string& line) {
+void SpeechVoice::Request(const std::string& line, const std::string& language) {
   if (!available_ || line.empty()) return;
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (std::find(queue_.begin(), queue_.end(), line) != queue_.end()) return;
-    queue_.push_back(line);
+    Wanted w{line, language};
+    if (std::find(queue_.begin(), queue_.end(), w) != queue_.end()) return;
+    queue_.push_back(std::move(w));
   }
   wake_.notify_one();
 }
@@ -67,25 +71,32 @@ std::vector<SpokenClip> SpeechVoice::TakeFinished() {
 
 void SpeechVoice::Run() {
   for (;;) {
-    std::string line;
+    Wanted wanted;
     {
       std::unique_lock<std::mutex> lock(mutex_);
       wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
       if (stop_) return;
-      line = queue_.front();
+      wanted = queue_.front();
     }
     SpokenClip clip;
-    clip.line = line;
+    clip.line = wanted.line;
+    clip.language = wanted.language;
+    const std::string& line = wanted.line;
+    bool english = wanted.language == "en";
 #ifdef SNACKBOX_HAVE_FLITE
-    // The voice is only ever used from this thread.
-    if (cst_wave* w = flite_text_to_wave(line.c_str(), LoadVoice())) {
+    // The voices are only ever used from this thread.
+    cst_wave* w = english ? flite_text_to_wave(line.c_str(), LoadVoice()) : nullptr;
+    if (w) {
       int n = cst_wave_num_samples(w) * cst_wave_num_channels(w);
       clip.samples.assign(w->samples, w->samples + std::max(0, n));
       clip.rate = cst_wave_sample_rate(w);
       if (cst_wave_num_channels(w) != 1) clip.samples.clear();
       delete_wave(w);
     }
+#else
+    english = false;  // espeak-ng's English stands in for Flite's
 #endif
+    if (!english) clip.samples = SayWithEspeak(line, wanted.language, clip.rate);
     std::lock_guard<std::mutex> lock(mutex_);
     queue_.pop_front();
     done_.push_back(std::move(clip));
