@@ -11,7 +11,7 @@ namespace sb {
 
 class MyButton : public Component {
  public:
-  // While set, every MyButton ignores presses.
+  // While set, every MyButton ignores presses, in any scene: nothing in the game sets it yet.
   static inline bool myButtonSetting = false;
 
   Handle<GameObject> targetObject;

@@ -13,7 +13,8 @@ class Camera;
 class CameraControllerIndependentScript : public Component {
  public:
   static inline Handle<CameraControllerIndependentScript> instance;
-  // While set, touches neither start nor continue a pan.
+  // While set, touches neither start nor continue a pan. Cleared as a map starts, so that no map
+  // opens frozen by an earlier scene.
   static inline bool stop = false;
 
   // --- authored in the scene ---
