@@ -115,6 +115,9 @@ void gameManager::OK_Objective() {
   IsGameStart = true;
   Show(hud, true);
   onControlsHud(true);
+  // Only the level played is built: the others stay empty shells, so that the scene's load does
+  // not grow with the length of the list.
+  if (GameObject* root = level ? level->Levels.Get() : nullptr) world().BuildDeferred(*root);
   if (level) Show(level->Levels, true);
   gameStatus = GameStatus::GamePlaying;
 }

@@ -275,6 +275,10 @@ void MainMenuController::OnExit() {
 void MainMenuController::ExitYes() {
   buttonClick();
   if (IApp* app = world().services.app) app->Quit();
+  // Where quitting leaves the program running (a browser tab with nowhere to go back to), the
+  // child is back at a working menu.
+  isback = false;
+  OnMainMenu(true);
   StartCoroutine(CloseDialog(kExitDialog));
 }
 

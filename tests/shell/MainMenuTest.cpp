@@ -203,6 +203,15 @@ TEST_F(MainMenu, ExitYesQuits) {
   g.Seconds(1.5f);
   Tap(std::string(kExit) + "/YesButton");
   EXPECT_EQ(g.svc.recorder.Count("app.quit"), 1);
+
+  // Where quitting leaves the program running (a browser tab with nowhere to go back to), the
+  // menu works again: the dialog goes, play is back and the back key asks again.
+  g.Seconds(0.6f);
+  EXPECT_FALSE(Shown(kExit));
+  EXPECT_TRUE(Shown(kPlay));
+  EXPECT_FALSE(menu().isback);
+  Back();
+  EXPECT_TRUE(Shown(kExit));
 }
 
 TEST_F(MainMenu, BackKeyDialogRisesAndFadesInWithItsButtonsPoppingInTurn) {

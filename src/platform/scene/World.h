@@ -114,6 +114,11 @@ class World {
   std::string Line(std::string_view key, std::string_view fallback = {}) const {
     return lines_.Get(key, fallback);
   }
+  // Builds the contents of a shell the scene file marked "deferred" (see GameObject), so that a
+  // scene pays only for the parts it shows. Its components join the frame loop, and wake if the
+  // shell is shown. True when it is built (or was never deferred); problems are logged and leave
+  // the shell empty.
+  bool BuildDeferred(GameObject& shell);
   // Scenes built so far (reloads of the same scene included); lets observers notice a load.
   uint64_t sceneLoads() const { return sceneLoads_; }
 

@@ -14,7 +14,7 @@ namespace {
 constexpr int kChannels = 32;
 }
 
-SdlAudio::SdlAudio(ILog* log) : log_(log) {
+SdlAudio::SdlAudio(ILog* log, std::filesystem::path clipCache) : log_(log) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
       Mix_OpenAudio(kSynthRate, AUDIO_S16SYS, 2, 1024) != 0) {
     if (log_)
@@ -26,7 +26,7 @@ SdlAudio::SdlAudio(ILog* log) : log_(log) {
   channels_.resize(kChannels);
   std::vector<std::string> names;
   for (const ClipInfo& c : kSoundBank) names.emplace_back(c.name);
-  maker_ = std::make_unique<ClipMaker>(std::move(names));
+  maker_ = std::make_unique<ClipMaker>(std::move(names), std::move(clipCache));
 }
 
 SdlAudio::~SdlAudio() {
@@ -118,6 +118,7 @@ void SdlAudio::Play(const AudioSource& src) {
   }
   DropPending(src);
   if (src.loop && !ChunkReady(src.clip)) {
+    maker_->Prioritise(src.clip);  // the scene's music goes before the clips nobody asked for yet
     pending_.push_back(Handle<AudioSource>(const_cast<AudioSource*>(&src)));
     return;
   }

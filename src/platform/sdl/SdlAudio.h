@@ -6,6 +6,7 @@
 // ignoreListenerVolume (the music) keep their own level when the global volume changes.
 #include <SDL2/SDL_mixer.h>
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
@@ -24,7 +25,8 @@ namespace sb {
 class SdlAudio : public IAudio {
  public:
   // Opens the audio device; `ok()` is false when there is none (the game then runs silent).
-  explicit SdlAudio(ILog* log);
+  // Clips are kept in `clipCache` between starts (see ClipCache); empty keeps none.
+  explicit SdlAudio(ILog* log, std::filesystem::path clipCache = {});
   ~SdlAudio() override;
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;

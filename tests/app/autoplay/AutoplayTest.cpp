@@ -139,7 +139,9 @@ std::vector<int> LevelsWithQuestionPanels() {
   if (!gm) return out;
   for (size_t i = 0; i < gm->AllLevelsData.size(); ++i)
     if (GameObject* root = gm->AllLevelsData[i].Levels.Get())
-      if (root->GetComponentInChildren<QuestionPanel>(true)) out.push_back(int(i) + 1);
+      // Only the level played is built with the scene; the others are built here to be read.
+      if (game.w().BuildDeferred(*root) && root->GetComponentInChildren<QuestionPanel>(true))
+        out.push_back(int(i) + 1);
   return out;
 }
 

@@ -53,8 +53,10 @@ TEST(SdlAudio, MusicKeepsItsLevelWhenTheGlobalVolumeChanges) {
   jingle.volume = 0.8f;
 
   music.Play();
-  jingle.Play();
   UntilTheMusicStarts(audio);
+  // The jingle only once the music plays: on a busy machine it could end before the music's
+  // clip is made.
+  jingle.Play();
   EXPECT_EQ(PlayingVolumes(), (std::vector<int>{64, 102}));
   audio.SetGlobalVolume(0.25f);
   EXPECT_EQ(PlayingVolumes(), (std::vector<int>{26, 64}));
