@@ -87,7 +87,7 @@ def main():
                 sys.exit(f"{path}: cannot match the text fields to the components")
         out, last = [], 0
         for m, (ctype, name, value, fields) in zip(matches, parsed):
-            if ctype not in ("Text", "SpokenLine") or "key" in fields or not has_words(value):
+            if ctype not in ("Text", "SpokenLine", "CodeLine") or "key" in fields or not has_words(value):
                 continue
             missing.append(f"{os.path.relpath(path, ROOT)}: {value!r}")
             if check:

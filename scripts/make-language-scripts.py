@@ -16,7 +16,10 @@ def body(lines, story, L):
     out=[]
     for l in lines:
         if l.startswith('#') and not out: continue   # the original's header comment
-        l=l.replace('"Access Granted!"', q(L['keypad.granted']))
+        # Every English line the tutorial scripts expect, written or heard, in this language.
+        for key, english in en.items():
+            if q(english) in l and key in L:
+                l = l.replace(q(english), q(L[key]))
         out.append(l)
         if l.strip()=="expect shown PopUpCanvas/Story true":
             out.append(f"# The story card reads the level's line aloud in this language.")

@@ -2,6 +2,7 @@
 
 #include "core/ButtonsTweening.h"
 #include "core/GameStatus.h"
+#include "core/IdleHint.h"
 #include "core/LevelsData.h"
 #include "core/PopUpsTweenEffect.h"
 #include "core/PopUpsTweening.h"
@@ -214,6 +215,14 @@ void RegisterPanels() {
       .Field("speakOnShow", &SpokenLine::speakOnShow)
       .Field("Voice", &SpokenLine::Voice)
       .Handler("Speak", &SpokenLine::Speak);
+  Register<IdleHint>("IdleHint")
+      .Field("Hand", &IdleHint::Hand)
+      .Field("idleSeconds", &IdleHint::idleSeconds)
+      .Field("StepLine", &IdleHint::StepLine)
+      .Field("showing", &IdleHint::showing)
+      .Field("hintsShown", &IdleHint::hintsShown)
+      .Field("hintsInRow", &IdleHint::hintsInRow)
+      .Field("pointingAt", &IdleHint::pointingAt);
   Register<RotatingBackground>("RotatingBackground")
       .Field("degreesPerSecond", &RotatingBackground::degreesPerSecond);
 }

@@ -7,6 +7,7 @@
 
 #include "core/GameStatus.h"
 #include "core/LevelsData.h"
+#include "core/NextMove.h"
 #include "platform/audio/Audio.h"
 #include "platform/object/Component.h"
 #include "platform/object/Handle.h"
@@ -16,7 +17,7 @@
 
 namespace sb {
 
-class gameManager : public Component {
+class gameManager : public Component, public NextMoveSource {
  public:
   // The registered controller; other components reach the level through it.
   static inline Handle<gameManager> instance;
@@ -108,6 +109,8 @@ class gameManager : public Component {
   void Awake() override;
   void Start() override;
   void Update() override;
+  // The tick that ends a lunch-box, toy or picture level, once it shows.
+  void NextMoves(std::vector<NextMove>& out) const override;
 
   // Level start, countdown, pause.
   void OK_Objective();

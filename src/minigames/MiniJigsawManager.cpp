@@ -1,5 +1,6 @@
 #include "minigames/MiniJigsawManager.h"
 
+#include "core/SpokenLine.h"
 #include "levels/machine/MachineShared.h"
 #include "minigames/JigsawSets.h"
 #include "platform/object/GameObject.h"
@@ -47,6 +48,7 @@ void MiniJigsawManager::Solve() {
 Sequence MiniJigsawManager::LevelComplete() {
   co_await WaitSeconds{kPopupDelay};
   ScaleTo(CodePopup, 1, kPopupGrow, Ease::OutBounce);
+  SayLineOf(CodePopup);
 }
 
 void MiniJigsawManager::Ok_Pressed() {

@@ -9,8 +9,15 @@
 
 namespace sb {
 
+// The detector is shown when play starts (the instruction's OK).
+void MissObjectsDetection::Start() {
+  startedAt_ = float(world().time.time());
+}
+
 void MissObjectsDetection::OnTriggerEnter2D(Collider2D& other) {
   if (!other.gameObject().CompareTag(kFallingTag) || Lives <= 0) return;
+  // A child still finding the basket loses nothing at first.
+  if (float(world().time.time()) - startedAt_ < graceSeconds) return;
   size_t heart = size_t(Lives - 1);
   if (heart < Hearts.size()) minigame::SetShown(Hearts[heart], false);
   --Lives;

@@ -6,6 +6,7 @@
 #include "minigames/ItemTap.h"
 #include "minigames/MissObjectsDetection.h"
 #include "minigames/ObjectSpawner.h"
+#include "minigames/ProgressJar.h"
 #include "minigames/SwipeBucket.h"
 #include "platform/data/Registry.h"
 
@@ -113,6 +114,9 @@ void ObjectSpawner::Bind(TypeBuilder<ObjectSpawner>& type) {
       .Field("spawnAreaSize", &ObjectSpawner::spawnAreaSize)
       .Field("minSpawnDelay", &ObjectSpawner::minSpawnDelay)
       .Field("maxSpawnDelay", &ObjectSpawner::maxSpawnDelay)
+      .Field("rampSeconds", &ObjectSpawner::rampSeconds)
+      .Field("startRate", &ObjectSpawner::startRate)
+      .Field("startSpeed", &ObjectSpawner::startSpeed)
       .Field("nextSpawnTime", &ObjectSpawner::nextSpawnTime)
       .Handler("SpawnObject", &ObjectSpawner::SpawnObject)
       .Handler("CalculateNextSpawnTime", &ObjectSpawner::CalculateNextSpawnTime);
@@ -146,7 +150,15 @@ void MissObjectsDetection::Bind(TypeBuilder<MissObjectsDetection>& type) {
       .Field("LivesText", &MissObjectsDetection::LivesText)
       .Field("Spawner", &MissObjectsDetection::Spawner)
       .Field("Hearts", &MissObjectsDetection::Hearts)
-      .Field("ItemMissedSound", &MissObjectsDetection::ItemMissedSound);
+      .Field("ItemMissedSound", &MissObjectsDetection::ItemMissedSound)
+      .Field("graceSeconds", &MissObjectsDetection::graceSeconds);
+}
+
+void ProgressJar::Bind(TypeBuilder<ProgressJar>& type) {
+  type.Field("Bucket", &ProgressJar::Bucket)
+      .Field("Fill", &ProgressJar::Fill)
+      .Field("fullHeight", &ProgressJar::fullHeight)
+      .Field("share", &ProgressJar::share);
 }
 
 namespace {
@@ -166,6 +178,7 @@ void RegisterHuntCatchTypes() {
   RegisterWithBind<BucketController>("BucketController");
   RegisterWithBind<SwipeBucket>("SwipeBucket");
   RegisterWithBind<MissObjectsDetection>("MissObjectsDetection");
+  RegisterWithBind<ProgressJar>("ProgressJar");
 }
 
 }  // namespace sb

@@ -85,4 +85,13 @@ void LevelHandler::OnScaleLoop() {
   if (GameObject* tick = TickButton.Get()) StartPulseLoop(*this, *tick);
 }
 
+// The box's end: any sticker will do (the tick is the level controller's).
+void LevelHandler::NextMoves(std::vector<NextMove>& out) const {
+  if (!PlacingStickers) return;
+  if (const GameObject* stickers = Stickers.Get())
+    ForEachButtonCalling(
+        *stickers, "StickerHandling", "LevelHandler",
+        [&](GameObject& b, const Binding&) { out.push_back(TapOn(b, "sticker")); });
+}
+
 }  // namespace sb

@@ -1,5 +1,8 @@
 #include "levels/machine/Keypad.h"
 
+#include <string>
+#include <variant>
+
 #include "levels/machine/LevelSwipe.h"
 #include "levels/machine/MachineShared.h"
 #include "platform/object/GameObject.h"
@@ -21,6 +24,18 @@ void Keypad::OnButtonPress(std::string digit) {
   PlayButtonSound();
   enteredDigits += digit;
   Show(enteredDigits);
+  if (AudioSource* v = KeyVoice.Get()) SpeakIfSoundOn(*v, DigitName(digit));
+}
+
+std::string Keypad::DigitName(const std::string& digit) const {
+  if (digit.size() == 1 && digit[0] >= '0' && digit[0] <= '9') {
+    const size_t i = size_t(digit[0] - '0');
+    // As a child of the run's language counts; DigitNames hold the English.
+    const std::string english = i < DigitNames.size() ? DigitNames[i] : std::string();
+    std::string said = world().Line("number." + digit, english);
+    if (!said.empty()) return said;
+  }
+  return digit;
 }
 
 void Keypad::CheckPassword() {
@@ -32,6 +47,8 @@ void Keypad::CheckPassword() {
                       : world().Line("keypad.denied", "Access Denied!");
   }
   enteredDigits.clear();
+  verdict_ = true;
+  if (SpokenLine* l = (granted ? RightCodeLine : WrongCodeLine).Get()) l->Speak();
   StartCoroutine(granted ? AccessSequence() : ResetSequence());
 }
 
@@ -50,6 +67,7 @@ Sequence Keypad::ResetSequence() {
   // The label is empty again, so the entry must be too: otherwise keys typed while the verdict
   // showed would silently count towards the next try.
   enteredDigits.clear();
+  verdict_ = false;
 }
 
 void Keypad::Clear() {
@@ -61,6 +79,37 @@ void Keypad::AutoFill() {
   enteredDigits = actualPassword;
   Show(enteredDigits);
   PlayButtonSound();
+}
+
+namespace {
+bool FirstArgIs(const Binding& b, const std::string& digit) {
+  if (b.args.empty()) return false;
+  if (auto* s = std::get_if<std::string>(&b.args.front())) return *s == digit;
+  if (auto* i = std::get_if<int>(&b.args.front())) return std::to_string(*i) == digit;
+  return false;
+}
+}  // namespace
+
+// The code key by key, then OK; a wrong start is cleared first.
+void Keypad::NextMoves(std::vector<NextMove>& out) const {
+  if (verdict_ || actualPassword.empty()) return;
+  const std::string& code = actualPassword;
+  auto tap = [&](const char* handler, const std::string& label) {
+    ForEachButtonCalling(gameObject(), handler, "Keypad",
+                         [&](GameObject& b, const Binding&) { out.push_back(TapOn(b, label)); });
+  };
+  if (enteredDigits == code) {
+    tap("CheckPassword", "keypad ok");
+  } else if (enteredDigits.size() < code.size() &&
+             code.compare(0, enteredDigits.size(), enteredDigits) == 0) {
+    const std::string digit(1, code[enteredDigits.size()]);
+    ForEachButtonCalling(gameObject(), "OnButtonPress", "Keypad",
+                         [&](GameObject& b, const Binding& bind) {
+                           if (FirstArgIs(bind, digit)) out.push_back(TapOn(b, "key " + digit));
+                         });
+  } else {
+    tap("Clear", "keypad clear");
+  }
 }
 
 }  // namespace sb

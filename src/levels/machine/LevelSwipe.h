@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/NextMove.h"
 #include "levels/machine/Trays.h"
 #include "platform/audio/Audio.h"
 #include "platform/object/Component.h"
@@ -14,7 +15,7 @@
 
 namespace sb {
 
-class LevelSwipe : public Component {
+class LevelSwipe : public Component, public NextMoveSource {
  public:
   static inline Handle<LevelSwipe> instance;
 
@@ -60,6 +61,7 @@ class LevelSwipe : public Component {
 
   void Awake() override;
   void Update() override;
+  void NextMoves(std::vector<NextMove>& out) const override;
 
   void TraysButtonPress(int TrayNumber);
   void LockedKeypadClicked();

@@ -1,5 +1,6 @@
 #include "levels/machine/RegisterMachineTypes.h"
 
+#include "levels/machine/CodeLine.h"
 #include "levels/machine/ComeToFinger.h"
 #include "levels/machine/IndiactionManager.h"
 #include "levels/machine/Keypad.h"
@@ -75,6 +76,12 @@ void RegisterMachineTypes() {
       .Handler("CapPressed", &LevelSwipe::CapPressed)
       .Handler("ObjectReset", &LevelSwipe::ObjectReset);
 
+  Register<CodeLine>("CodeLine")
+      .Field("line", &CodeLine::line)
+      .Field("key", &CodeLine::key)
+      .Field("speakOnShow", &CodeLine::speakOnShow)
+      .Field("Voice", &CodeLine::Voice)
+      .Handler("Speak", &CodeLine::Speak);
   Register<TraySwipe>("TraySwipe").Field("scrollbar", &TraySwipe::scrollbar);
   Register<IndiactionManager>("IndiactionManager")
       .Field("Indication", &IndiactionManager::Indication);
@@ -82,6 +89,10 @@ void RegisterMachineTypes() {
 
   Register<Keypad>("Keypad")
       .Field("inputText", &Keypad::inputText)
+      .Field("DigitNames", &Keypad::DigitNames)
+      .Field("KeyVoice", &Keypad::KeyVoice)
+      .Field("RightCodeLine", &Keypad::RightCodeLine)
+      .Field("WrongCodeLine", &Keypad::WrongCodeLine)
       .Field("actualPassword", &Keypad::actualPassword)
       .Field("Hint", &Keypad::Hint)
       .Handler("OnButtonPress", &Keypad::OnButtonPress)

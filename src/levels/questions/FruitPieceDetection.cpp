@@ -1,5 +1,6 @@
 #include "levels/questions/FruitPieceDetection.h"
 
+#include "levels/lunchbox/DragObjects.h"
 #include "levels/questions/DropTarget.h"
 #include "levels/questions/MatchingPairs.h"
 #include "platform/object/GameObject.h"
@@ -14,6 +15,10 @@ void FruitPieceDetection::OnTriggerEnter2D(Collider2D& other) {
   if (AudioSource* s = SuccessSound.Get()) s->Play();
   drop_target::Accept(*this, other, PieceToActivate.Get());
   if (MatchingPairs* mp = MatchingPairs::instance.Get()) ++mp->PieceCounter;
+}
+
+void FruitPieceDetection::NextMoves(std::vector<NextMove>& out) const {
+  DragObjects::MovesOnto(gameObject(), TagToCompare, out);
 }
 
 }  // namespace sb

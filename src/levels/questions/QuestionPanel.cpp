@@ -1,5 +1,6 @@
 #include "levels/questions/QuestionPanel.h"
 
+#include "core/SpokenLine.h"
 #include "core/gameManager.h"
 #include "levels/machine/MachineShared.h"
 #include "platform/anim/Tween.h"
@@ -21,6 +22,7 @@ void QuestionPanel::GrowTickThenPopup(const Handle<GameObject>& tick, Ease tickE
   DOScale(*t, 1, 1).SetEase(tickEase).OnComplete(this, [this, popupEase, afterTick] {
     if (afterTick) afterTick();
     ScaleTo(CodePopup, 1, 1, popupEase);
+    SayLineOf(CodePopup);
   });
 }
 
@@ -52,6 +54,16 @@ void QuestionPanel::Ok_Pressed() {
   SetHudShown(true);
   ShowMachineKeypad();
   PlayButtonSound();
+}
+
+void QuestionPanel::NextMoves(std::vector<NextMove>& out) const {
+  if (const GameObject* popup = CodePopup.Get();
+      popup && popup->activeInHierarchy() && popup->localScale().x > 0)
+    return;
+  // Found among the panel's own buttons by what they call: not every panel lists its answers.
+  ForEachButtonCalling(gameObject(), RightHandler(), {}, [&](GameObject& b, const Binding&) {
+    out.push_back(TapOn(b, "right answer"));
+  });
 }
 
 }  // namespace sb

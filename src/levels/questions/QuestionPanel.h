@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/NextMove.h"
 #include "platform/anim/Ease.h"
 #include "platform/audio/Audio.h"
 #include "platform/object/Component.h"
@@ -13,12 +14,17 @@
 
 namespace sb {
 
-class QuestionPanel : public Component {
+class QuestionPanel : public Component, public NextMoveSource {
  public:
   Handle<GameObject> CodePopup;
   Handle<AudioSource> SuccessSound;
   Handle<AudioSource> WrongSound;
   std::vector<Handle<GameObject>> Buttons;  // answer buttons, locked after a choice
+
+  // The handler of the answer button that is right.
+  virtual const char* RightHandler() const = 0;
+  // The right answer, until the code pop-up grows in.
+  void NextMoves(std::vector<NextMove>& out) const override;
 
   // Waits a second, then the level is lost.
   Sequence DelayForLevelFail();

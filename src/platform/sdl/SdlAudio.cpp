@@ -135,13 +135,33 @@ void SdlAudio::StartOn(const AudioSource& src, Mix_Chunk* chunk) {
   Start(chunk, 0, &src, src.mute ? 0.0f : src.volume, src.ignoreListenerVolume);
 }
 
+void SdlAudio::StopVoice() {
+  if (voiceChannel_ < 0 || !Mix_Playing(voiceChannel_)) return;
+  Mix_Chunk* playing = Mix_GetChunk(voiceChannel_);
+  for (auto& [line, chunk] : spoken_)
+    if (chunk && chunk == playing) {
+      Mix_HaltChannel(voiceChannel_);
+      channels_[size_t(voiceChannel_)].owner = nullptr;
+      break;
+    }
+  voiceChannel_ = -1;
+}
+
+void SdlAudio::StartSpoken(const AudioSource& src, Mix_Chunk* chunk) {
+  StopVoice();
+  StartOn(src, chunk);
+  voiceChannel_ = ChannelOf(src);
+}
+
 void SdlAudio::Speak(const AudioSource& src, std::string_view line, std::string_view language) {
   if (!open_ || line.empty()) return;
   // The same words may be said in two languages ("Snackbox"): each has its own clip.
   std::string text = std::string(language) + '\n' + std::string(line);
+  // A new line stops the one still playing, even while the new one is being made.
+  StopVoice();
   if (auto it = spoken_.find(text); it != spoken_.end()) {
     Touch(text);
-    if (it->second) StartOn(src, it->second);
+    if (it->second) StartSpoken(src, it->second);
     return;
   }
   // The voice is loaded on the first line, not at start-up.
@@ -169,7 +189,7 @@ void SdlAudio::Pump() {
     spoken_[clip.line] = chunk;  // a line that failed is not tried again while it is kept
     Touch(clip.line);
     if (clip.line == speakingLine_) {
-      if (AudioSource* src = speakingSource_.Get(); src && chunk) StartOn(*src, chunk);
+      if (AudioSource* src = speakingSource_.Get(); src && chunk) StartSpoken(*src, chunk);
       speakingSource_.Reset();
       speakingLine_.clear();
     }

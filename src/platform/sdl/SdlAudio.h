@@ -82,6 +82,10 @@ class SdlAudio : public IAudio {
   void Touch(const std::string& line);
   Handle<AudioSource> speakingSource_;
   std::string speakingLine_;
+  // Lines never pile up: the channel of the line heard last, stopped when the next one comes.
+  int voiceChannel_ = -1;
+  void StopVoice();
+  void StartSpoken(const AudioSource& src, Mix_Chunk* chunk);
 };
 
 }  // namespace sb

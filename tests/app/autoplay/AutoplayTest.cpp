@@ -54,6 +54,18 @@ TEST(Autoplay, SameSeedPlaysTheSameGame) {
   EXPECT_NE(Play(o).hash, a.hash);
 }
 
+// The child now and then waits for the idle hand; every hand it sees shows a move the bot would
+// make itself (and a tapping hand leaves its object in view).
+TEST(Autoplay, EveryIdleHandShowsAMoveTheBotWouldMake) {
+  AutoplayOptions o;
+  o.seed = 5;  // the whole route: every level and mini-game once
+  BotRun run = Play(o);
+  ASSERT_EQ(run.outcome, Autoplay::kDone);
+  EXPECT_GT(run.stats.hintsSeen, 0);
+  EXPECT_EQ(run.stats.hintsAmiss, 0)
+      << (run.Find("hint amiss") ? run.Find("hint amiss")->dump() : "");
+}
+
 TEST(Autoplay, ALevelNotFinishedInTimeIsReportedWithItsState) {
   AutoplayOptions o;
   o.seed = 5;

@@ -193,6 +193,35 @@ TEST(SdlAudio, OnlyTheLastFewSpokenLinesAreKept) {
   EXPECT_EQ(speakAndWait("One."), 1u) << "and is made again";
 }
 
+// Each step of a level has its line, often on an object of its own: a new line stops the one
+// still playing instead of talking over it.
+TEST(SdlAudio, ANewLineStopsTheOneStillPlaying) {
+  SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+  SdlAudio audio(nullptr);
+  if (!audio.ok()) GTEST_SKIP() << "no audio driver at all";
+  SpeechVoice probe(nullptr);
+  if (!probe.available()) GTEST_SKIP() << "built without a speech voice";
+  Services s;
+  s.audio = &audio;
+  World w(s);
+  auto& padlock = w.CreateObject("Padlock").AddComponent<AudioSource>();
+  auto& card = w.CreateObject("CodeCard").AddComponent<AudioSource>();
+  auto waitForOne = [&] {
+    for (int i = 0; i < 400 && PlayingVolumes().empty(); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(25));
+      audio.Pump();
+    }
+    return PlayingVolumes().size();
+  };
+  padlock.Speak("The machine is locked. Tap the lock!");
+  ASSERT_EQ(waitForOne(), 1u);
+  card.Speak("Your code is one, two, three, four");
+  EXPECT_TRUE(PlayingVolumes().empty()) << "the padlock's line goes at once";
+  EXPECT_EQ(waitForOne(), 1u) << "and only the card's is heard";
+  padlock.Speak("The machine is locked. Tap the lock!");  // made already: starts at once
+  EXPECT_EQ(PlayingVolumes().size(), 1u);
+}
+
 // Every language but English speaks with espeak-ng's voice for it; a voice that is missing
 // from the data would leave that language's children without their instructions.
 TEST(EspeakVoice, SpeaksEveryLanguageOfTheGame) {
