@@ -4,6 +4,7 @@
 #include "core/GameStatus.h"
 #include "core/IdleHint.h"
 #include "core/LevelsData.h"
+#include "core/PlayTime.h"
 #include "core/PopUpsTweenEffect.h"
 #include "core/PopUpsTweening.h"
 #include "core/RotatingBackground.h"
@@ -25,12 +26,14 @@ void RegisterLevelController() {
                                           {"Pause", GameStatus::Pause},
                                           {"GameOver", GameStatus::GameOver},
                                           {"LevelComplete", GameStatus::LevelComplete}});
+  Register<PlayTimeClock>("PlayTimeClock");
   RegisterRecord<LevelsData>("LevelsData")
       .Field("IfLevelConsistTime", &LevelsData::IfLevelConsistTime)
       .Field("LevelsTime", &LevelsData::LevelsTime)
       .Field("Levels", &LevelsData::Levels)
       .Field("LevelsPosition", &LevelsData::LevelsPosition)
-      .Field("ClimateNum", &LevelsData::ClimateNum);
+      .Field("ClimateNum", &LevelsData::ClimateNum)
+      .Field("Skill", &LevelsData::Skill);
 
   using G = gameManager;
   Register<G>("gameManager")
@@ -56,6 +59,7 @@ void RegisterLevelController() {
       .Field("Dialogs", &G::Dialogs)
       .Field("PopUpBG", &G::PopUpBG)
       .Field("PopUpBGPanel", &G::PopUpBGPanel)
+      .Field("SettingsOpen", &G::SettingsOpen)
       .Field("ShowIndication", &G::ShowIndication)
       .Field("TrayHandIndication", &G::TrayHandIndication)
       .Field("SwipeHandIndication", &G::SwipeHandIndication)
@@ -79,6 +83,7 @@ void RegisterLevelController() {
       .Field("PermissionForAd", &G::PermissionForAd)
       .Field("CheckInternet", &G::CheckInternet)
       .Field("youAreRewarded", &G::youAreRewarded)
+      .Field("BreakCard", &G::BreakCard)
       .Field("Loading", &G::Loading)
       .Field("LoadingTitile", &G::LoadingTitile)
       .Field("LoadingAd", &G::LoadingAd)
@@ -125,6 +130,7 @@ void RegisterLevelController() {
       .Handler("GoToCatchObjectsMinigame", &G::GoToCatchObjectsMinigame)
       .Handler("GoToCollectItemsMinigame", &G::GoToCollectItemsMinigame)
       .Handler("GoToPuzzleMinigame", &G::GoToPuzzleMinigame)
+      .Handler("BreakOver", &G::BreakOver)
       .Handler("StarsTweening", &G::StarsTweening)
       .Handler("GameCompleteStarsTweening", &G::GameCompleteStarsTweening)
       .Handler("StarPunch", &G::StarPunch)

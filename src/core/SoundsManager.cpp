@@ -1,6 +1,7 @@
 #include "core/SoundsManager.h"
 
 #include "core/SettingsKeys.h"
+#include "core/gameManager.h"
 #include "platform/scene/World.h"
 #include "shell/MainMenuController.h"
 
@@ -149,6 +150,7 @@ void SoundsManager::SettingsPanelOk() {
   if (GameObject* panel = Settings.Get()) panel->SetActive(false);
   if (MainMenuController* menu = MainMenuController::instance.Get())
     if (GameObject* black = menu->BlackPanel.Get()) black->SetActive(false);
+  if (gameManager* level = gameManager::instance.Get()) level->SettingsClosed();
 }
 
 void SoundsManager::MusicController() {

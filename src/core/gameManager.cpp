@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "core/LevelRecords.h"
 #include "core/SettingsKeys.h"
 #include "core/SoundsManager.h"
 #include "core/Utf8.h"
@@ -51,7 +52,9 @@ void gameManager::Awake() {
     s.SetInt(keys::FirstPlay, 1);
     ShowIndication = true;
   }
-  if (s.GetInt(keys::FinishedGame) == 1) {
+  const bool chosen = levelChosen;
+  levelChosen = false;
+  if (s.GetInt(keys::FinishedGame) == 1 && !chosen) {
     world().log().Info("Game is Finished Already: ");
     // Any level but the first and the last (numbers 2 to the count of levels minus one).
     s.SetInt(keys::Level_Number, world().random().Range(2, LastLevelIndex() + 1));
@@ -119,6 +122,8 @@ void gameManager::OK_Objective() {
   // not grow with the length of the list.
   if (GameObject* root = level ? level->Levels.Get() : nullptr) world().BuildDeferred(*root);
   if (level) Show(level->Levels, true);
+  if (GameObject* root = level ? level->Levels.Get() : nullptr)
+    CountLevelPlayed(world().settings(), root->name);
   gameStatus = GameStatus::GamePlaying;
 }
 
@@ -126,7 +131,15 @@ void gameManager::Update() {
   bool timed = LevelNumber >= 0 && LevelNumber < static_cast<int>(AllLevelsData.size()) &&
                AllLevelsData[static_cast<size_t>(LevelNumber)].IfLevelConsistTime;
   if (timed && IsGameStart && gameStatus == GameStatus::GamePlaying) GameTimer();
-  if (world().input.backPressed()) Pause();
+  if (!world().input.backPressed()) return;
+  // The settings card is in front: the back key closes it, as its OK would. Pausing under it
+  // would stop the card's buttons halfway through popping in, out of reach.
+  if (SoundsManager* sm = SoundsManager::instance.Get())
+    if (GameObject* card = sm->Settings.Get(); card && card->activeInHierarchy()) {
+      sm->SettingsPanelOk();
+      return;
+    }
+  Pause();
 }
 
 void gameManager::GameTimer() {
@@ -228,7 +241,30 @@ void gameManager::buttonClick() {
 }
 
 void gameManager::Setting() {
-  if (SoundsManager::instance) SoundsManager::instance->SettingsPanel();
+  SoundsManager* sm = SoundsManager::instance.Get();
+  if (!sm) return;
+  // Held like a pause, so that the clock of a timed level does not run out under the card; the
+  // back key waits for the card's own OK, as on the menu.
+  if (gameStatus == GameStatus::GamePlaying && !gamePaused && !SettingsOpen) {
+    SettingsOpen = true;
+    gamePaused = true;
+    gameStatus = GameStatus::Pause;
+    world().time.timeScale = 0;
+    IsGameStart = false;
+    Show(hud, false);
+  }
+  sm->SettingsPanel();
+}
+
+void gameManager::SettingsClosed() {
+  if (!SettingsOpen) return;
+  SettingsOpen = false;
+  if (gameStatus != GameStatus::Pause) return;
+  gamePaused = false;
+  gameStatus = GameStatus::GamePlaying;
+  world().time.timeScale = 1;
+  Show(hud, true);
+  IsGameStart = true;
 }
 
 void gameManager::OpenUrl(std::string UrlToBeLoaded) {

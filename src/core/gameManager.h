@@ -23,6 +23,9 @@ class gameManager : public Component, public NextMoveSource {
   static inline Handle<gameManager> instance;
   // The back key or pause button has been handled; survives scene loads for the whole run.
   static inline bool gamePaused = false;
+  // The level map stored the level to play: the next visit plays that one, even once the whole
+  // game is finished (when it would otherwise pick one at random).
+  static inline bool levelChosen = false;
 
   GameStatus gameStatus = GameStatus::Start;
   int LevelNumber = 0;  // level index in play, 0-based
@@ -67,6 +70,9 @@ class gameManager : public Component, public NextMoveSource {
   std::string objective_text;
   std::string message;
 
+  // The settings card is up over the level, which waits under it as under the pause dialog.
+  bool SettingsOpen = false;
+
   // Results and progression.
   bool isLevelCompButRetry = false;
   bool IsLastLevel = false;
@@ -83,6 +89,9 @@ class gameManager : public Component, public NextMoveSource {
   Handle<GameObject> PermissionForAd;
   Handle<GameObject> CheckInternet;
   Handle<GameObject> youAreRewarded;
+  // The play-time reminder's card, shown at a level end instead of the result once the minutes
+  // a grown-up chose have passed; its one button goes to the menu.
+  Handle<GameObject> BreakCard;
 
   // Loading transition.
   Handle<GameObject> Loading;
@@ -124,6 +133,8 @@ class gameManager : public Component, public NextMoveSource {
   Sequence TypeText();
   void buttonClick();
   void Setting();
+  // The settings card's OK: the level carries on where the card stopped it.
+  void SettingsClosed();
   void OpenUrl(std::string UrlToBeLoaded);
   void StartObjective();
   void DisableCanvasComponents();
@@ -154,6 +165,7 @@ class gameManager : public Component, public NextMoveSource {
   void GoToCatchObjectsMinigame();
   void GoToCollectItemsMinigame();
   void GoToPuzzleMinigame();
+  void BreakOver();
 
   // Completion stars.
   Sequence StarsTweening();
@@ -173,6 +185,8 @@ class gameManager : public Component, public NextMoveSource {
   void Leave(std::string scene);
   Sequence ComeBackIfStillHere(float after);
   void ShowCompletionDialog();
+  // The break card in place of a result dialog, when a break is due; false otherwise.
+  bool ShowBreakCardIfDue();
   void HideLevelCanvases();
   void AdvanceProgress();
   void RestoreProgress();

@@ -102,6 +102,10 @@ void gameManager::Menu() {
   }
 }
 
+void gameManager::BreakOver() {
+  Menu();
+}
+
 void gameManager::GoToCatchObjectsMinigame() {
   if (!BeginLeaving()) return;
   CatchItemsManager::isLandedFromGP = true;

@@ -35,6 +35,7 @@ void RegisterTweenController() {
       .Field("_PopupDelay", &T::_PopupDelay)
       .Field("AnimatableButtons", &T::AnimatableButtons)
       .Field("PopUpSFX", &T::PopUpSFX)
+      .Field("unscaledTime", &T::unscaledTime)
       .Handler("OnScale", &T::OnScale)
       .Handler("OnScaleOnce", &T::OnScaleOnce)
       .Handler("StartRotationwithoutDelay", &T::StartRotationwithoutDelay)
@@ -65,7 +66,8 @@ void RegisterSmallTweens() {
   Register<BuildingUnlocking>("BuildingUnlocking")
       .Field("scalemultiplier", &BuildingUnlocking::scalemultiplier)
       .Field("LevelToCheckForUnlocking", &BuildingUnlocking::LevelToCheckForUnlocking)
-      .Field("Building", &BuildingUnlocking::Building);
+      .Field("Building", &BuildingUnlocking::Building)
+      .Field("LockedSound", &BuildingUnlocking::LockedSound);
   Register<csAnimationPlay>("csAnimationPlay");
   Register<PEDestoryTimed>("PEDestoryTimed");
   Register<OpenAppDemoScript>("OpenAppDemoScript")

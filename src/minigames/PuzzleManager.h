@@ -38,6 +38,7 @@ class PuzzleManager : public Component {
 
   void Awake() override;
   void Start() override;
+  void Update() override;
 
   void ChangingSet();
   void InstructionPopup_OkPressed();

@@ -3,6 +3,7 @@
 #include "core/LoadingTransition.h"
 #include "core/SettingsKeys.h"
 #include "core/SoundsManager.h"
+#include "core/gameManager.h"
 #include "minigames/CatchItemsManager.h"
 #include "minigames/FindObjectsManager.h"
 #include "minigames/PuzzleManager.h"
@@ -54,6 +55,7 @@ void MainMenuController::Start() {
   PuzzleManager::isLandedFromGP = false;
   CatchItemsManager::isLandedFromGP = false;
   FindObjectsManager::isLandedFromGP = false;
+  gameManager::levelChosen = false;  // a map choice whose level never loaded
 }
 
 void MainMenuController::Update() {
@@ -122,6 +124,18 @@ void MainMenuController::MinigamesClicked() {
   if (GameObject* m = MinigamesButton.Get())
     if (Button* b = m->GetComponent<Button>()) b->interactable = false;
   StartCoroutine(MinigamesAnimation());
+}
+
+void MainMenuController::StickerAlbumClicked() {
+  buttonClick();
+  world().LoadScene(scenes::StickerAlbum);
+}
+
+void MainMenuController::ParentsCornerClicked() {
+  buttonClick();
+  if (OwnDialogUp() || isback || Isprivacy) return;
+  World* w = &world();
+  ParentalGatePanel::Open(*w, scenes::ParentsCorner, [w] { w->LoadScene(scenes::ParentsCorner); });
 }
 
 void MainMenuController::PlayPop() {

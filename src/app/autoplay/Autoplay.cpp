@@ -23,8 +23,10 @@ namespace {
 
 using json = nlohmann::json;
 
-constexpr const char* kMiniGames[] = {scenes::Puzzle, scenes::CollectItems,
-                                      scenes::ObjectsCatching};
+// The album and the parents' corner come last: the corner's tour flips the switches that would
+// change how the mini-games play, and a visit left early may leave one flipped.
+constexpr const char* kMiniGames[] = {scenes::Puzzle, scenes::CollectItems, scenes::ObjectsCatching,
+                                      scenes::StickerAlbum, scenes::ParentsCorner};
 // The components a stuck mini-game is reported with.
 constexpr std::string_view kMiniGameStates[] = {"PuzzleManager", "FindObjectsManager",
                                                 "CatchItemsManager", "BucketController",
@@ -104,7 +106,10 @@ Autoplay::Outcome Autoplay::Run() {
     return kCannotStart;
   }
   if (firstScene_.empty() || !game_.Load(firstScene_)) {
-    Emit({{"autoplay", "error"}, {"message", "the first scene did not load"}});
+    Emit({{"autoplay", "error"},
+          {"message", "the first scene did not load: " +
+                          (firstScene_.empty() ? std::string("the catalogue names no scene")
+                                               : game_.LoadFailure(firstScene_))}});
     return kCannotStart;
   }
   for (const char* s : kMiniGames)
@@ -345,12 +350,18 @@ void Autoplay::WatchScene() {
     miniGameEntered_.clear();
   }
   if (left) intent_.winLevel = true;
-  for (const char* mg : kMiniGames)
+  for (const char* mg : kMiniGames) {
+    // The album and the corner count only when the route heads there: a stray press on the
+    // album's button must not stand in for the mini-game the bot was sent to play.
+    const bool shellPage =
+        EqualsNoCase(mg, scenes::StickerAlbum) || EqualsNoCase(mg, scenes::ParentsCorner);
+    if (shellPage && !EqualsNoCase(intent_.scene, mg)) continue;
     if (EqualsNoCase(scene_, mg) && miniGameEntered_.empty()) {
       // Now and then a mini-game that can be lost is meant to be lost (never twice running).
       miniGameEntered_ = mg;
       intent_.winLevel = lastMiniGameLost_ || !rng_.Chance(opt_.loseRate);
     }
+  }
   Emit({{"autoplay", "scene"}, {"scene", scene_}, {"from", previous}, {"frame", stats_.frames}});
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/StickerBook.h"
 #include "levels/lunchbox/ButtonsPopTween.h"
 #include "levels/lunchbox/CollisionDetection.h"
 #include "levels/lunchbox/FoodRows.h"
@@ -72,6 +73,8 @@ void LevelHandler::StickerHandling(int StickerNumber) {
       continue;
     }
     sticker->SetActive(true);
+    // Kept at once, not at the tick: a child who leaves from the lid still has the sticker.
+    KeepSticker(world().settings(), LevelNameOf(gameObject()), StickerNumber);
     if (auto* zoom = sticker->GetComponent<StickerHandeling>()) zoom->TweenSticker();
     if (auto* fx = StickerPlacingParticles.Get()) fx->Play();
     if (GameObject* tick = TickButton.Get()) tick->SetActive(true);

@@ -3,8 +3,10 @@
 #include <string>
 #include <variant>
 
+#include "core/ParentsChoices.h"
 #include "levels/machine/LevelSwipe.h"
 #include "levels/machine/MachineShared.h"
+#include "platform/anim/Tween.h"
 #include "platform/object/GameObject.h"
 #include "platform/scene/World.h"
 
@@ -13,6 +15,16 @@ namespace sb {
 void Keypad::Awake() {
   instance = this;
   if (LevelSwipe* ls = LevelSwipe::instance.Get()) actualPassword = ls->MachinePassword;
+}
+
+void Keypad::OnEnable() {
+  // A grown-up chose gentle mode: the code to copy stays in view, so a child who cannot keep
+  // four digits in mind yet can still open the machine.
+  if (Text* ghost = GhostCode.Get()) {
+    const bool gentle = GentleMode(world());
+    ghost->gameObject().SetActive(gentle);
+    ghost->text = gentle ? actualPassword : "";
+  }
 }
 
 void Keypad::Show(const std::string& s) {
@@ -39,6 +51,8 @@ std::string Keypad::DigitName(const std::string& digit) const {
 }
 
 void Keypad::CheckPassword() {
+  // The machine is opening: a second tap on OK must not be answered as a wrong code.
+  if (granted_) return;
   PlayButtonSound();
   const bool granted = enteredDigits == actualPassword;
   if (Text* t = inputText.Get()) {
@@ -48,8 +62,18 @@ void Keypad::CheckPassword() {
   }
   enteredDigits.clear();
   verdict_ = true;
+  granted_ = granted;
   if (SpokenLine* l = (granted ? RightCodeLine : WrongCodeLine).Get()) l->Speak();
+  if (!granted) SayNotThat();
   StartCoroutine(granted ? AccessSequence() : ResetSequence());
+}
+
+void Keypad::SayNotThat() {
+  if (AudioSource* a = DeniedSound.Get()) a->Play();
+  if (GameObject* d = Display.Get()) {
+    DOKill(*d, true);  // a second wrong try shakes from where the display rests
+    DOPunchPosition(*d, {28, 0, 0}, kVerdictSeconds, 8, 1);
+  }
 }
 
 Sequence Keypad::AccessSequence() {

@@ -51,6 +51,9 @@ class LevelSwipe : public Component, public NextMoveSource {
   Handle<GameObject> MachineLockedPopup;
   Handle<GameObject> MachineLockedPopupCanvas;
   Handle<GameObject> Minigame;
+  // A second code task that the first one's OK brings on instead of the keypad (the finale's
+  // two-step question); empty for a one-step level.
+  Handle<GameObject> SecondTask;
   Handle<GameObject> MachineKeypad;
   Handle<GameObject> KeypadPanel;
   Handle<GameObject> KeypadIndication;
@@ -82,6 +85,8 @@ class LevelSwipe : public Component, public NextMoveSource {
   void FillGood(GameObject& good);
   void TryFillAt(Vec2 p);
   void PointSwipeHand(const Handle<GameObject>& hand);
+  // A press on the still-locked machine (its mud, its glass) answers by pointing at the padlock.
+  void PointAtPadlock(Vec2 p);
   Sequence IndicationSequence();
   Sequence FilledSequence();
   Sequence CompletionSequence();

@@ -20,6 +20,7 @@ void ItemDetection::OnTriggerEnter2D(Collider2D& other) {
   }
   if (GameObject* bg = BGToShake.Get()) DOShakeRotation(*bg, 1, {2, 2, 2}, 50, 10, true);
   PlayEmphasisPulse(world());
+  if (PlacingItems* pi = PlacingItems::instance.Get()) pi->WrongPiece();
 }
 
 void ItemDetection::NextMoves(std::vector<NextMove>& out) const {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/NextMove.h"
+#include "core/SpokenLine.h"
 #include "platform/anim/Ease.h"
 #include "platform/audio/Audio.h"
 #include "platform/object/Component.h"
@@ -20,6 +21,10 @@ class QuestionPanel : public Component, public NextMoveSource {
   Handle<AudioSource> SuccessSound;
   Handle<AudioSource> WrongSound;
   std::vector<Handle<GameObject>> Buttons;  // answer buttons, locked after a choice
+  // Gentle mode: the right option, which wiggles after two misses, and the line said after a
+  // miss.
+  Handle<GameObject> RightOption;
+  Handle<SpokenLine> TryAgain;
 
   // The handler of the answer button that is right.
   virtual const char* RightHandler() const = 0;
@@ -40,6 +45,13 @@ class QuestionPanel : public Component, public NextMoveSource {
   void FailWith(const Handle<GameObject>& cross, Ease crossEase);
   // Switches off the button component of every answer button.
   void LockOptions();
+  // Gentle mode (a grown-up's choice): the miss is marked, said and taken back, and the child
+  // chooses again; after two misses the right option wiggles. False when gentle mode is off, so
+  // that the member's own rule applies.
+  bool ForgiveMiss(const Handle<GameObject>& cross);
+
+ private:
+  int misses_ = 0;
 };
 
 }  // namespace sb

@@ -117,12 +117,14 @@ class HeadlessApp : public IApp {
   NetworkReachability Reachability() const override { return reachability; }
   void KeepScreenAwake(bool on) override { rec_.Add("app.keepawake", on ? "1" : "0"); }
   std::vector<std::string> PreferredLanguages() const override { return languages; }
+  int Today() const override { return today; }
 
   std::vector<std::string> languages;  // none: a run is in English unless told otherwise
   std::string packageId = "com.snackbox.game";
   RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
   NetworkReachability reachability = NetworkReachability::NotReachable;
   bool quitRequested = false;
+  int today = 2026358;  // a fixed day, so that runs repeat; tests move it on
 
  private:
   EventRecorder& rec_;
