@@ -56,8 +56,7 @@ class HeadlessAudio : public IAudio {
   explicit HeadlessAudio(EventRecorder& r) : rec_(r) {}
   void Play(const AudioSource& src) override;
   void PlayOneShot(const AudioSource& src, std::string_view clip) override;
-  void Speak(const AudioSource& src, std::string_view line,
-             std::string_view language) override;
+  void Speak(const AudioSource& src, std::string_view line, std::string_view language) override;
   void Pause(const AudioSource& src) override;
   void Stop(const AudioSource& src) override;
   void SetGlobalVolume(float v) override {
