@@ -2,6 +2,7 @@
 of the level list, a place for each sticker its lid can carry) and the rows of the parents'
 corner's skill page (each skill with the levels that practise it)."""
 import json
+import re
 from pathlib import Path
 
 ASSETS = Path(__file__).resolve().parent.parent / "assets"
@@ -146,6 +147,13 @@ def album_scene(levels):
         {"name": "EventSystem"}, album, canvas]}
 
 
+def line_key(title):
+    """The catalogue key scripts/line-keys.py gives the title, so that drawing the rows anew keeps
+    them translated."""
+    words = re.findall(r"[a-z0-9]+", title.lower().replace("'", ""))
+    return "corner." + "_".join(words[:4])
+
+
 # The skills of the parents' corner, in the order its page lists them, and their titles.
 SKILLS = [
     ("counting", "Counting", "🔢"),
@@ -198,8 +206,8 @@ def corner_scene(levels, colours):
             "children": [
                 picture("Icon", icon, (-420, 12), 70),
                 {"name": "Title", "position": [-260, 12, 0], "components": [rt(250, 110), {
-                    "type": "Text", "fields": {"text": title, "fontSize": 34, "color": "#37474f",
-                                               "alignment": "left"}}]},
+                    "type": "Text", "fields": {"key": line_key(title), "text": title, "fontSize": 34,
+                                               "color": "#37474f", "alignment": "left"}}]},
             ] + chips,
         })
     canvas = find(doc["objects"], "Canvas")

@@ -2,6 +2,7 @@
 // What both ways of running the program share: finding the game's assets and the desktop log.
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/services/Log.h"
 
@@ -18,6 +19,9 @@ std::filesystem::path FindAssetRoot(const std::string& fromCommandLine);
 std::filesystem::path PickAssetRoot(const std::string& fromCommandLine, const char* fromEnvironment,
                                     const std::filesystem::path& programDir,
                                     const std::filesystem::path& builtIn);
+
+// "fr,de" -> {"fr", "de"}; empty parts are left out.
+std::vector<std::string> SplitList(const std::string& list);
 
 // Log lines to stderr; debug lines only when verbose.
 class ConsoleLog : public ILog {

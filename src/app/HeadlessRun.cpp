@@ -51,6 +51,7 @@ int RunHeadless(const Options& o) {
   game.svc.app.packageId = CurrentAppConfig().packageId;
   game.svc.log.echo = o.verbose;
   game.svc.withAds = !o.noAds;
+  game.svc.app.languages = SplitList(o.locale);
   if (o.online) game.svc.app.reachability = NetworkReachability::LocalAreaNetwork;
   std::unique_ptr<FileSettings> stored;
   // One in-memory renderer serves the script's screenshots and the game's own snapshots.

@@ -19,7 +19,7 @@ bool ToNumber(const std::string& s, T& out) {
 const char* UsageText() {
   return "Usage: snackbox [--scene NAME] [--settings FILE] [--ad-placeholder] [--assets DIR]\n"
          "  or:  snackbox --headless --script FILE [--seed N] [--settings FILE] [--scene NAME] "
-         "[--no-ads] [--online] [--rewrite-pictures]\n"
+         "[--no-ads] [--online] [--rewrite-pictures] [--locale LIST]\n"
          "  or:  snackbox --headless --autoplay [--seed N] [--minutes M] [--level N | --minigame "
          "SCENE] [--max-frames N] [--noise P] [--trace]\n"
          "  or:  snackbox --validate [DIR]\n"
@@ -38,6 +38,8 @@ const char* UsageText() {
          "                      given)\n"
          "  --rewrite-pictures  headless script: each `expect screen` saves what the screen\n"
          "                      shows as its new reference picture instead of comparing\n"
+         "  --locale LIST       headless: the system's languages, most preferred first\n"
+         "                      (\"fr,de\"); the game follows them unless Language is set\n"
          "  --autoplay          headless: the level-solving bot plays every level and mini-game\n"
          "  --minutes M         the bot plays on until M simulated minutes have passed\n"
          "  --level N           the bot plays only level N (from 1), again and again\n"
@@ -99,6 +101,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       auto v = value("a folder");
       if (!v) return std::nullopt;
       o.assets = *v;
+    } else if (a == "--locale") {
+      auto v = value("a list of languages");
+      if (!v) return std::nullopt;
+      o.locale = *v;
     } else if (a == "--seed") {
       auto v = value("a number");
       if (!v) return std::nullopt;

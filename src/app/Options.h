@@ -12,6 +12,7 @@ struct Options {
   std::string script;            // --script FILE (headless)
   uint32_t seed = 1;             // --seed N (headless)
   std::string settingsFile;      // --settings FILE
+  std::string locale;            // --locale LIST (headless): the system's languages, "fr,de"
   std::string scene;             // --scene NAME
   bool adPlaceholder = false;    // --ad-placeholder: the window runs the stand-in ad service
   bool noAds = false;            // --no-ads: headless runs leave out the recorded ad service

@@ -65,6 +65,7 @@ void RegisterLevelController() {
       .Field("SwipeHandIndication", &G::SwipeHandIndication)
       .Field("Story", &G::Story)
       .Field("StoryTxt", &G::StoryTxt)
+      .Field("StoryKeys", &G::StoryKeys)
       .Field("textComp", &G::textComp)
       .Field("letterPause", &G::letterPause)
       .Field("objective_text", &G::objective_text)
@@ -215,6 +216,7 @@ void RegisterPanels() {
       .Field("Picture", &StoryCard::Picture);
   Register<SpokenLine>("SpokenLine")
       .Field("line", &SpokenLine::line)
+      .Field("key", &SpokenLine::key)
       .Field("fromStory", &SpokenLine::fromStory)
       .Field("speakOnShow", &SpokenLine::speakOnShow)
       .Field("Voice", &SpokenLine::Voice)

@@ -11,13 +11,11 @@ void SpokenLine::OnEnable() {
 }
 
 std::string SpokenLine::Text() const {
-  if (!fromStory) return line;
+  if (!fromStory) return key.empty() ? line : world().Line(key, line);
   const gameManager* gm = gameManager::instance.Get();
   if (!gm) return {};
   if (!gm->objective_text.empty()) return gm->objective_text;
-  if (gm->LevelNumber >= 0 && gm->LevelNumber < static_cast<int>(gm->StoryTxt.size()))
-    return gm->StoryTxt[static_cast<size_t>(gm->LevelNumber)];
-  return {};
+  return gm->StoryLine(gm->LevelNumber);
 }
 
 void SpokenLine::Speak() {

@@ -11,7 +11,8 @@ namespace sb {
 
 class SpokenLine : public Component {
  public:
-  std::string line;        // said as written; empty with fromStory
+  std::string line;        // the English; empty with fromStory
+  std::string key;         // the line in the catalogue, said in the run's language
   bool fromStory = false;  // say the line of the level in play instead
   bool speakOnShow = true;
   Handle<AudioSource> Voice;  // the object's own audio source when not set

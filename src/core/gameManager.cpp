@@ -212,12 +212,17 @@ void gameManager::OnInitialStory() {
   onControlsHud(false);
   // The clock of a timed level waits until the child has heard the story and pressed go.
   IsGameStart = false;
-  objective_text = LevelNumber >= 0 && LevelNumber < static_cast<int>(StoryTxt.size())
-                       ? StoryTxt[static_cast<size_t>(LevelNumber)]
-                       : std::string();
+  objective_text = StoryLine(LevelNumber);
   Show(Story, true);
   Show(hud, false);
   StartCoroutine(TypeText());
+}
+
+std::string gameManager::StoryLine(int level) const {
+  if (level < 0 || level >= static_cast<int>(StoryTxt.size())) return {};
+  const std::string& english = StoryTxt[static_cast<size_t>(level)];
+  if (level >= static_cast<int>(StoryKeys.size())) return english;
+  return world().Line(StoryKeys[static_cast<size_t>(level)], english);
 }
 
 Sequence gameManager::TypeText() {

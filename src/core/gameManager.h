@@ -63,6 +63,8 @@ class gameManager : public Component, public NextMoveSource {
   // Story panel.
   Handle<GameObject> Story;
   std::vector<std::string> StoryTxt;
+  // The catalogue's key of each story line; StoryTxt keeps the English beside them.
+  std::vector<std::string> StoryKeys;
   Handle<Text> textComp;
   float letterPause = 0.1f;
   std::string objective_text;
@@ -126,6 +128,8 @@ class gameManager : public Component, public NextMoveSource {
   void Pause();
   void Resume();
   void OnInitialStory();
+  // Level `level`'s story line in the run's language (empty beyond the list).
+  std::string StoryLine(int level) const;
   Sequence TypeText();
   void buttonClick();
   void Setting();

@@ -8,6 +8,7 @@
 #include "levels/machine/MachineShared.h"
 #include "platform/anim/Tween.h"
 #include "platform/object/GameObject.h"
+#include "platform/scene/World.h"
 
 namespace sb {
 
@@ -41,7 +42,10 @@ void Keypad::OnButtonPress(std::string digit) {
 std::string Keypad::DigitName(const std::string& digit) const {
   if (digit.size() == 1 && digit[0] >= '0' && digit[0] <= '9') {
     const size_t i = size_t(digit[0] - '0');
-    if (i < DigitNames.size() && !DigitNames[i].empty()) return DigitNames[i];
+    // As a child of the run's language counts; DigitNames hold the English.
+    const std::string english = i < DigitNames.size() ? DigitNames[i] : std::string();
+    std::string said = world().Line("number." + digit, english);
+    if (!said.empty()) return said;
   }
   return digit;
 }
@@ -53,7 +57,8 @@ void Keypad::CheckPassword() {
   const bool granted = enteredDigits == actualPassword;
   if (Text* t = inputText.Get()) {
     t->color = granted ? Color::Green() : Color::Red();
-    t->text = granted ? "Access Granted!" : "Access Denied!";
+    t->text = granted ? world().Line("keypad.granted", "Access Granted!")
+                      : world().Line("keypad.denied", "Access Denied!");
   }
   enteredDigits.clear();
   verdict_ = true;

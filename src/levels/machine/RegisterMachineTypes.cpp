@@ -79,6 +79,7 @@ void RegisterMachineTypes() {
 
   Register<CodeLine>("CodeLine")
       .Field("line", &CodeLine::line)
+      .Field("key", &CodeLine::key)
       .Field("speakOnShow", &CodeLine::speakOnShow)
       .Field("Voice", &CodeLine::Voice)
       .Handler("Speak", &CodeLine::Speak);

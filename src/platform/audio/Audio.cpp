@@ -16,7 +16,7 @@ void AudioSource::PlayOneShot(const std::string& c) {
 void AudioSource::Speak(const std::string& line) {
   if (mute || line.empty()) return;
   playing_ = true;
-  if (auto* a = world().services.audio) a->Speak(*this, line);
+  if (auto* a = world().services.audio) a->Speak(*this, line, world().lines().language().code);
 }
 
 void AudioSource::Pause() {

@@ -21,7 +21,7 @@ class AudioSource : public Component {
 
   void Play();
   void PlayOneShot(const std::string& c);
-  void Speak(const std::string& line);  // read the line aloud on this source
+  void Speak(const std::string& line);  // read the line aloud, in the run's language
   void Pause();
   void UnPause() { Play(); }
   void Stop();

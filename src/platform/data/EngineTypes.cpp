@@ -89,6 +89,7 @@ void RegisterEngineTypes() {
       .Field("preserveAspect", &Image::preserveAspect);
   Register<Text>("Text")
       .Field("text", &Text::text)
+      .Field("key", &Text::key)
       .Field("color", &Text::color)
       .Field("fontSize", &Text::fontSize)
       .Field("alignment", &Text::alignment)

@@ -12,6 +12,7 @@
 #include "platform/headless/HeadlessServices.h"
 #include "platform/scene/SceneCatalogue.h"
 #include "platform/scene/World.h"
+#include "platform/text/LineCheck.h"
 
 namespace sb {
 
@@ -765,6 +766,7 @@ std::vector<std::string> ValidateTree(const std::filesystem::path& assetRoot) {
   std::sort(files.begin(), files.end());
   for (auto& f : files)
     for (auto& e : ValidateFile(assetRoot, f)) out.push_back(e);
+  for (auto& e : ValidateLines(assetRoot, files)) out.push_back(e);
   // The catalogue: readable, and every scene it names exists.
   SceneCatalogue cat;
   std::string err;

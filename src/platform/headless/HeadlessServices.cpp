@@ -40,7 +40,9 @@ void HeadlessAudio::PlayOneShot(const AudioSource& src, std::string_view clip) {
   rec_.Add("audio.oneshot", std::string(clip), SourcePath(src));
 }
 
-void HeadlessAudio::Speak(const AudioSource& src, std::string_view line) {
+void HeadlessAudio::Speak(const AudioSource& src, std::string_view line,
+                          std::string_view language) {
+  (void)language;  // the line itself shows which language it is in
   rec_.Add("audio.speak", std::string(line), SourcePath(src));
 }
 

@@ -56,7 +56,7 @@ class HeadlessAudio : public IAudio {
   explicit HeadlessAudio(EventRecorder& r) : rec_(r) {}
   void Play(const AudioSource& src) override;
   void PlayOneShot(const AudioSource& src, std::string_view clip) override;
-  void Speak(const AudioSource& src, std::string_view line) override;
+  void Speak(const AudioSource& src, std::string_view line, std::string_view language) override;
   void Pause(const AudioSource& src) override;
   void Stop(const AudioSource& src) override;
   void SetGlobalVolume(float v) override {
@@ -115,8 +115,10 @@ class HeadlessApp : public IApp {
   RuntimePlatform Platform() const override { return platform; }
   NetworkReachability Reachability() const override { return reachability; }
   void KeepScreenAwake(bool on) override { rec_.Add("app.keepawake", on ? "1" : "0"); }
+  std::vector<std::string> PreferredLanguages() const override { return languages; }
   int Today() const override { return today; }
 
+  std::vector<std::string> languages;  // none: a run is in English unless told otherwise
   std::string packageId = "com.snackbox.game";
   RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
   NetworkReachability reachability = NetworkReachability::NotReachable;

@@ -310,8 +310,16 @@ bool World::LoadSceneNow(std::string_view name) {
   return true;
 }
 
+void World::ChooseLines() {
+  std::vector<std::string> preferred;
+  if (services.app) preferred = services.app->PreferredLanguages();
+  const LanguageInfo& lang = ChooseLanguage(settings().GetInt(kLanguageKey), preferred);
+  for (const std::string& err : lines_.Use(assetRoot_, lang)) log().Error(err);
+}
+
 bool World::BuildScene(const std::string& name, int index) {
   const SceneEntry* e = catalogue_->At(index);
+  ChooseLines();
   SceneLoader loader(*this, assetRoot_);
   loading_ = true;
   LoadResult r = loader.LoadFile(e->file);
@@ -335,6 +343,9 @@ bool World::BuildScene(const std::string& name, int index) {
     roots_.push_back(std::move(root));
   }
   for (GameObject* o : fresh) RegisterTree(*o);
+  // Every label with a line, hidden ones and those kept from the last scene too.
+  for (Component* c : components_)
+    if (auto* t = dynamic_cast<Text*>(c); t && !t->key.empty()) t->text = Line(t->key, t->text);
   for (GameObject* o : fresh)
     if (!o->isTemplate() && o->activeSelf() && !o->destroyPending()) o->Activate();
   return true;
@@ -354,6 +365,9 @@ bool World::BuildDeferred(GameObject& shell) {
     return false;
   }
   for (auto& r : extra) roots_.push_back(std::move(r));
+  // Built after its scene: its labels take the run's lines now.
+  for (Text* t : shell.GetComponentsInChildren<Text>(true))
+    if (!t->key.empty()) t->text = Line(t->key, t->text);
   if (!loading_ && !InTemplateTree(&shell)) {
     RegisterTree(shell);
     if (shell.activeInHierarchy()) shell.Activate();

@@ -38,6 +38,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/scene/Time.h"
 #include "platform/services/Services.h"
+#include "platform/text/LineCatalogue.h"
 
 namespace sb {
 
@@ -106,6 +107,13 @@ class World {
   const std::string& activeSceneName() const { return sceneName_; }
   int activeSceneIndex() const { return sceneIndex_; }
   const std::vector<std::string>& lastLoadErrors() const { return loadErrors_; }
+  // The lines of the run's language, chosen again at every scene load (so a new `Language`
+  // takes effect at the next scene).
+  const LineCatalogue& lines() const { return lines_; }
+  // A line of the catalogue (see LineCatalogue::Get).
+  std::string Line(std::string_view key, std::string_view fallback = {}) const {
+    return lines_.Get(key, fallback);
+  }
   // Builds the contents of a shell the scene file marked "deferred" (see GameObject), so that a
   // scene pays only for the parts it shows. Its components join the frame loop, and wake if the
   // shell is shown. True when it is built (or was never deferred); problems are logged and leave
@@ -192,6 +200,8 @@ class World {
   uint64_t sceneLoads_ = 0;
   std::optional<std::pair<std::string, int>> pendingLoad_;
   std::vector<std::string> loadErrors_;
+  LineCatalogue lines_;
+  void ChooseLines();
 
   // Pointer state.
   Handle<GameObject> pressed_;  // scene object that got the press

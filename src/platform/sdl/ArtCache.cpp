@@ -337,6 +337,37 @@ const ArtTexture* ArtCache::Text(const std::string& text, int px, int wrapPx, SD
   return &(texts_[key] = e).art;
 }
 
+FontMetrics MetricsOf(TTF_Font* font) {
+  FontMetrics m;
+  m.width = [font](std::string_view line, int px) -> float {
+    if (!font) return 0;
+    TTF_SetFontSize(font, std::clamp(px, 4, 400));
+    int w = 0, h = 0;
+    std::string s(line);
+    return TTF_SizeUTF8(font, s.c_str(), &w, &h) == 0 ? float(w) : 0.0f;
+  };
+  m.lineHeight = [font](int px) -> float {
+    if (!font) return 0;
+    TTF_SetFontSize(font, std::clamp(px, 4, 400));
+    return float(TTF_FontLineSkip(font));
+  };
+  return m;
+}
+
+FontMetrics ArtCache::Metrics() {
+  return MetricsOf(ui_);
+}
+
+int ArtCache::FittedSize(const std::string& text, int px, int wrapPx, int boxHeightPx) {
+  if (!ui_ || wrapPx <= 0) return px;
+  std::string key = std::to_string(px) + "|" + std::to_string(wrapPx) + "|" +
+                    std::to_string(boxHeightPx) + "|" + text;
+  if (auto it = fitted_.find(key); it != fitted_.end()) return it->second;
+  if (fitted_.size() > 2048) fitted_.clear();
+  int size = FitFontSize(text, px, float(wrapPx), float(boxHeightPx), Metrics());
+  return fitted_[key] = size;
+}
+
 bool ArtCache::IsNumberLabel(const std::string& text) {
   if (text.empty() || text.size() > 16) return false;
   for (char ch : text)

@@ -14,6 +14,7 @@
 
 #include "platform/render/Sprite.h"
 #include "platform/services/Log.h"
+#include "platform/text/LabelFit.h"
 
 namespace sb {
 
@@ -29,6 +30,9 @@ struct FontFiles {
   // The installed fonts (environment SNACKBOX_EMOJI_FONT / SNACKBOX_UI_FONT override them).
   static FontFiles Find();
 };
+
+// A label font's measures (see LabelFit.h); the font is resized as it measures.
+FontMetrics MetricsOf(TTF_Font* font);
 
 class ArtCache {
  public:
@@ -51,6 +55,10 @@ class ArtCache {
   // glyph from this cache instead of a new texture for every value. nullptr when the font lacks
   // it. `advance` is set to the pen advance in pixels.
   const ArtTexture* Glyph(uint32_t codePoint, int px, SDL_Color color, int& advance);
+  // The label font's measures, and the size a label is drawn at so that it fits its box of
+  // `wrapPx` x `boxHeightPx` (see LabelFit.h); remembered per label.
+  FontMetrics Metrics();
+  int FittedSize(const std::string& text, int px, int wrapPx, int boxHeightPx);
   // Whether a label is a short line of digits and signs that Glyph can draw.
   static bool IsNumberLabel(const std::string& text);
 
@@ -101,6 +109,7 @@ class ArtCache {
   std::map<std::tuple<uint32_t, int, uint32_t>, GlyphEntry> glyphs_;
   // Labels and glyphs kept at most; the least recently drawn go first beyond that.
   static constexpr size_t kMaxTexts = 256, kMaxGlyphs = 512, kMaxSprites = 512;
+  std::map<std::string, int> fitted_;  // label and box -> its size; emptied when it grows large
   struct PixelEntry {
     std::weak_ptr<Texture2D> src;
     ArtTexture art;

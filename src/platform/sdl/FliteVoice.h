@@ -12,6 +12,7 @@ struct SpokenClip {
   std::string line;
   std::vector<int16_t> samples;  // mono
   int rate = 0;
+  std::string language = "en";  // the language the line was said in
 };
 
 // Loads the voice the first time; false when the build has none or it could not be loaded.

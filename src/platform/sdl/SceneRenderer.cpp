@@ -465,6 +465,7 @@ void SceneRenderer::DrawLabel(const std::string& text, Vec2 center, Vec2 size, i
   int wrap = std::max(0, int(size.x * v_.scale));
   if (ArtCache::IsNumberLabel(text) && DrawNumberLabel(text, center, size, px, wrap, c, align, rot))
     return;
+  px = art_.FittedSize(text, px, wrap, int(size.y * v_.scale));
   const ArtTexture* t = art_.Text(text, px, wrap, c, align);
   if (!t || t->w <= 0) return;
   Vec2 ts{t->w / v_.scale, t->h / v_.scale};  // back in design pixels

@@ -99,4 +99,13 @@ void SdlApp::KeepScreenAwake(bool on) {
     SDL_EnableScreenSaver();
 }
 
+std::vector<std::string> SdlApp::PreferredLanguages() const {
+  std::vector<std::string> out;
+  if (SDL_Locale* list = SDL_GetPreferredLocales()) {
+    for (const SDL_Locale* l = list; l->language; ++l) out.emplace_back(l->language);
+    SDL_free(list);
+  }
+  return out;
+}
+
 }  // namespace sb

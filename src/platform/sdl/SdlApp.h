@@ -35,6 +35,7 @@ class SdlApp : public IApp {
   RuntimePlatform Platform() const override { return RuntimePlatform::LinuxPlayer; }
   NetworkReachability Reachability() const override;
   void KeepScreenAwake(bool on) override;
+  std::vector<std::string> PreferredLanguages() const override;
 
   bool quitRequested() const { return quitRequested_; }
   std::string packageId = "com.snackbox.game";

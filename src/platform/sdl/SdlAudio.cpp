@@ -153,9 +153,10 @@ void SdlAudio::StartSpoken(const AudioSource& src, Mix_Chunk* chunk) {
   voiceChannel_ = ChannelOf(src);
 }
 
-void SdlAudio::Speak(const AudioSource& src, std::string_view line) {
+void SdlAudio::Speak(const AudioSource& src, std::string_view line, std::string_view language) {
   if (!open_ || line.empty()) return;
-  std::string text(line);
+  // The same words may be said in two languages ("Snackbox"): each has its own clip.
+  std::string text = std::string(language) + '\n' + std::string(line);
   // A new line stops the one still playing, even while the new one is being made.
   StopVoice();
   if (auto it = spoken_.find(text); it != spoken_.end()) {
@@ -168,19 +169,23 @@ void SdlAudio::Speak(const AudioSource& src, std::string_view line) {
   if (!voice_->available()) return;
   speakingSource_ = Handle<AudioSource>(const_cast<AudioSource*>(&src));
   speakingLine_ = text;
-  voice_->Request(text);
+  voice_->Request(std::string(line), std::string(language));
 }
 
 void SdlAudio::Pump() {
   StartWaiting();
   if (!voice_) return;
-  for (SpokenClip& clip : voice_->TakeFinished()) {
+  for (SpokenClip& finished : voice_->TakeFinished()) {
+    SpokenClip clip = std::move(finished);
+    clip.line = clip.language + '\n' + clip.line;  // as the cache keeps it
     Mix_Chunk* chunk = nullptr;
     if (!clip.samples.empty()) {
       std::vector<uint8_t> wav = WavFromSamples(clip.samples, clip.rate);
       chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), int(wav.size())), 1);
     }
-    if (!chunk && log_) log_->Warning("The line \"" + clip.line + "\" could not be spoken");
+    if (!chunk && log_)
+      log_->Warning("The line \"" + clip.line.substr(clip.language.size() + 1) +
+                    "\" could not be spoken");
     spoken_[clip.line] = chunk;  // a line that failed is not tried again while it is kept
     Touch(clip.line);
     if (clip.line == speakingLine_) {

@@ -39,7 +39,7 @@ class SdlAudio : public IAudio {
   void SetGlobalVolume(float v) override;
   float GlobalVolume() const override { return global_; }
   void Forget(const AudioSource& src) override;
-  void Speak(const AudioSource& src, std::string_view line) override;
+  void Speak(const AudioSource& src, std::string_view line, std::string_view language) override;
   // Once a frame: looping sounds whose clip was still being made when they were played start
   // once it is complete; spoken lines that the voice has finished become chunks, and the line
   // asked for last starts on its source.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/sdl/EspeakVoice.h"
+
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 #endif
@@ -36,7 +38,7 @@ namespace sb {
 
 void SpeechVoice::Deliver(SpokenClip clip) {
   std::lock_guard<std::mutex> lock(mutex_);
-  std::erase(queue_, clip.line);
+  std::erase_if(queue_, [&](const Wanted& w) { return w.line == clip.line; });
   done_.push_back(std::move(clip));
 }
 #endif
@@ -49,6 +51,7 @@ SpeechVoice::SpeechVoice(ILog* log) : log_(log) {
 #else
   available_ = FliteVoiceLoads();
 #endif
+  available_ = EspeakLoads() || available_;
   if (!available_) {
     if (log_) log_->Warning("No speech voice: spoken prompts stay silent");
     return;
@@ -70,12 +73,18 @@ SpeechVoice::~SpeechVoice() {
   if (worker_.joinable()) worker_.join();
 }
 
-void SpeechVoice::Request(const std::string& line) {
+void SpeechVoice::Request(const std::string& line, const std::string& language) {
   if (!available_ || line.empty()) return;
+#ifdef __EMSCRIPTEN__
+  // The page's voice is Flite's English one: another language's line would come out as English
+  // sounds, so it stays silent there (as every line does without a voice).
+  if (language != "en") return;
+#endif
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (std::find(queue_.begin(), queue_.end(), line) != queue_.end()) return;
-    queue_.push_back(line);
+    Wanted w{line, language};
+    if (std::find(queue_.begin(), queue_.end(), w) != queue_.end()) return;
+    queue_.push_back(std::move(w));
   }
 #ifdef __EMSCRIPTEN__
   EM_ASM({ Module.snackboxVoice.say(UTF8ToString($0)); }, line.c_str());
@@ -92,14 +101,22 @@ std::vector<SpokenClip> SpeechVoice::TakeFinished() {
 
 void SpeechVoice::Run() {
   for (;;) {
-    std::string line;
+    Wanted wanted;
     {
       std::unique_lock<std::mutex> lock(mutex_);
       wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
       if (stop_) return;
-      line = queue_.front();
+      wanted = queue_.front();
     }
-    SpokenClip clip = SayWithFlite(line);  // the voice is only ever used from this thread
+    // The voices are only ever used from this thread. English is Flite's, when the build has it.
+    SpokenClip clip;
+    if (wanted.language == "en" && FliteVoiceLoads()) {
+      clip = SayWithFlite(wanted.line);
+    } else {
+      clip.line = wanted.line;
+      clip.samples = SayWithEspeak(wanted.line, wanted.language, clip.rate);
+    }
+    clip.language = wanted.language;
     std::lock_guard<std::mutex> lock(mutex_);
     queue_.pop_front();
     done_.push_back(std::move(clip));

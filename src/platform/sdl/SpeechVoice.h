@@ -24,8 +24,9 @@ class SpeechVoice {
 
   // False when the game was built without a synthesiser or its voice could not be loaded.
   bool available() const { return available_; }
-  // Queues a line; asking again for a line already queued does nothing.
-  void Request(const std::string& line);
+  // Queues a line in `language`; asking again for a line already queued does nothing. English
+  // goes to Flite's voice, the other languages to espeak-ng's (and English too without Flite).
+  void Request(const std::string& line, const std::string& language);
   // Lines finished since the last call (an empty clip when the line could not be said).
   std::vector<SpokenClip> TakeFinished();
 #ifdef __EMSCRIPTEN__
@@ -40,7 +41,11 @@ class SpeechVoice {
   bool available_ = false;
   std::mutex mutex_;
   std::condition_variable wake_;
-  std::deque<std::string> queue_;
+  struct Wanted {
+    std::string line, language;
+    bool operator==(const Wanted&) const = default;
+  };
+  std::deque<Wanted> queue_;
   std::vector<SpokenClip> done_;
   bool stop_ = false;
   std::thread worker_;

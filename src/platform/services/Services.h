@@ -32,11 +32,12 @@ class IAudio {
   virtual float GlobalVolume() const = 0;
   // A source goes away (its component was destroyed).
   virtual void Forget(const AudioSource& src) = 0;
-  // A spoken line, played on the source like a clip once it has been made (so the global
-  // volume silences it). Services without a voice stay silent.
-  virtual void Speak(const AudioSource& src, std::string_view line) {
+  // A spoken line in `language` ("en", "fr"...), played on the source like a clip once it has
+  // been made (so the global volume silences it). Services without a voice stay silent.
+  virtual void Speak(const AudioSource& src, std::string_view line, std::string_view language) {
     (void)src;
     (void)line;
+    (void)language;
   }
 };
 
@@ -76,6 +77,8 @@ class IApp {
   virtual RuntimePlatform Platform() const = 0;
   virtual NetworkReachability Reachability() const = 0;
   virtual void KeepScreenAwake(bool on) = 0;
+  // The system's languages, most preferred first ("fr-CA", "de"); empty when it names none.
+  virtual std::vector<std::string> PreferredLanguages() const { return {}; }
   // A number for the calendar day on the device's clock (local time), larger on later days.
   virtual int Today() const {
     std::time_t now = std::time(nullptr);

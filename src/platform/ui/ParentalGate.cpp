@@ -60,6 +60,10 @@ std::string NumberInWords(int n) {
   return kWords[static_cast<size_t>(n)];
 }
 
+std::string NumberInWords(const LineCatalogue& lines, int n) {
+  return lines.Get("number." + std::to_string(n), NumberInWords(n));
+}
+
 void ParentalGatePanel::NewQuestion() {
   // Two-digit sums only, so that a single tapped key is never the answer.
   IRandom& r = world().random();
@@ -93,7 +97,7 @@ void ParentalGatePanel::Submit() {
     return;
   }
   NewQuestion();
-  if (Text* h = hintLabel.Get()) h->text = "Not quite. Try this one:";
+  if (Text* h = hintLabel.Get()) h->text = world().Line("gate.again", "Not quite. Try this one:");
 }
 
 void ParentalGatePanel::Cancel() {
@@ -114,7 +118,9 @@ void ParentalGatePanel::Update() {
 
 void ParentalGatePanel::Refresh() {
   if (Text* q = questionLabel.Get())
-    q->text = "What is " + NumberInWords(first) + " plus " + NumberInWords(second) + "?";
+    q->text = FillIn(world().Line("gate.question", "What is {first} plus {second}?"),
+                     {{"first", NumberInWords(world().lines(), first)},
+                      {"second", NumberInWords(world().lines(), second)}});
   if (Text* a = answerLabel.Get()) a->text = typed.empty() ? "?" : typed;
 }
 
@@ -153,7 +159,7 @@ ParentalGatePanel& ParentalGatePanel::Open(World& w, std::string what,
   ParentalGatePanel& p = root.AddComponent<ParentalGatePanel>();
   p.url = std::move(what);
   p.onPassed = std::move(onPassed);
-  Label(card, "Title", {0, 560}, {800, 100}, "For grown-ups", 64);
+  Label(card, "Title", {0, 560}, {800, 100}, w.Line("gate.title", "For grown-ups"), 64);
   p.questionLabel = &Label(card, "Question", {0, 420}, {860, 120}, "", 52);
   GameObject& box = Element(card, "AnswerBox", {0, 260}, {360, 150});
   Image& boxImg = box.AddComponent<Image>();
@@ -161,7 +167,8 @@ ParentalGatePanel& ParentalGatePanel::Open(World& w, std::string what,
   boxImg.color = Color::White();
   boxImg.raycastTarget = false;
   p.answerLabel = &Label(box, "Answer", {0, 0}, {360, 150}, "?", 96);
-  p.hintLabel = &Label(card, "Hint", {0, 140}, {860, 80}, "Type the answer to continue", 40);
+  p.hintLabel = &Label(card, "Hint", {0, 140}, {860, 80},
+                       w.Line("gate.hint", "Type the answer to continue"), 40);
 
   const Vec2 keySize{200, 140};
   for (int d = 1; d <= 10; ++d) {

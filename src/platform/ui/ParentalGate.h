@@ -13,6 +13,7 @@
 #include "platform/object/Component.h"
 #include "platform/object/Handle.h"
 #include "platform/services/Services.h"
+#include "platform/text/LineCatalogue.h"
 
 namespace sb {
 
@@ -53,8 +54,10 @@ class ParentalGatePanel : public Component {
   void Close();
 };
 
-// "seven", "twelve": the words the gate writes its numbers in (0..20).
+// "seven", "twelve": the words the gate writes its numbers in (0..20), in English and in the
+// run's language (the catalogue's "number.7"); digits beyond them.
 std::string NumberInWords(int n);
+std::string NumberInWords(const LineCatalogue& lines, int n);
 
 class ParentalGate : public IApp {
  public:
@@ -68,6 +71,9 @@ class ParentalGate : public IApp {
   RuntimePlatform Platform() const override { return inner_.Platform(); }
   NetworkReachability Reachability() const override { return inner_.Reachability(); }
   void KeepScreenAwake(bool on) override { inner_.KeepScreenAwake(on); }
+  std::vector<std::string> PreferredLanguages() const override {
+    return inner_.PreferredLanguages();
+  }
   int Today() const override { return inner_.Today(); }
 
   // The open gate's panel, or nullptr.

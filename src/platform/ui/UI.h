@@ -50,6 +50,9 @@ class Image : public Component {
 class Text : public Component {
  public:
   std::string text;
+  // Its line in the catalogue; `text` holds the English beside it in the scene and the run's
+  // language once the scene has loaded.
+  std::string key;
   Color color = Color::Black();
   int fontSize = 64;
   std::string alignment = "center";  // left, center, right

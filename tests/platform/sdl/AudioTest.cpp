@@ -12,8 +12,10 @@
 #include "platform/audio/SoundBank.h"
 #include "platform/scene/World.h"
 #include "platform/sdl/ClipMaker.h"
+#include "platform/sdl/EspeakVoice.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/Synth.h"
+#include "platform/text/Languages.h"
 
 namespace sb {
 namespace {
@@ -230,6 +232,20 @@ TEST(SdlAudio, ANewLineStopsTheOneStillPlaying) {
   EXPECT_EQ(waitForOne(), 1u) << "and only the card's is heard";
   padlock.Speak("The machine is locked. Tap the lock!");  // made already: starts at once
   EXPECT_EQ(PlayingVolumes().size(), 1u);
+}
+
+// Every language but English speaks with espeak-ng's voice for it; a voice that is missing
+// from the data would leave that language's children without their instructions.
+TEST(EspeakVoice, SpeaksEveryLanguageOfTheGame) {
+  if (!EspeakLoads()) GTEST_SKIP() << "built without espeak-ng";
+  for (const LanguageInfo& lang : Languages()) {
+    SCOPED_TRACE(lang.code);
+    int rate = 0;
+    std::vector<int16_t> samples = SayWithEspeak(lang.name, lang.code, rate);
+    EXPECT_GT(rate, 0);
+    // A spoken word lasts at least a fifth of a second.
+    EXPECT_GT(samples.size(), size_t(rate / 5));
+  }
 }
 
 }  // namespace
