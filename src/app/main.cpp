@@ -9,9 +9,9 @@
 #include "app/Options.h"
 #include "app/WindowRun.h"
 #include "game/GameTypes.h"
-#include "platform/data/SceneLoader.h"
 #include "platform/sdl/MainLoop.h"
 #include "platform/services/AppConfig.h"
+#include "tools/Validate.h"
 
 namespace sb {
 namespace {

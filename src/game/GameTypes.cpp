@@ -1,6 +1,7 @@
 #include "game/GameTypes.h"
 
 #include "platform/data/Registry.h"
+#include "platform/examples/ExampleComponents.h"
 
 namespace sb {
 
@@ -20,6 +21,8 @@ void RegisterGameTypes() {
   if (done) return;
   done = true;
   RegisterEngineTypes();
+  // The showcase scenes' demo behaviours ship with the program too.
+  RegisterExampleTypes();
   RegisterCoreTypes();
   RegisterLunchboxTypes();
   RegisterMachineTypes();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/MiniGameLanding.h"
 #include "platform/object/Component.h"
 #include "platform/object/Handle.h"
 #include "platform/object/Sequence.h"
@@ -22,7 +23,7 @@ class TypeBuilder;
 class CatchItemsManager : public Component {
  public:
   static inline Handle<CatchItemsManager> instance;
-  static inline bool isLandedFromGP = false;
+  static inline bool& isLandedFromGP = MiniGameLanding::catchObjects;
 
   // --- authored in the scene ---
   Handle<GameObject> Hud;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/MiniGameLanding.h"
 #include "platform/object/Component.h"
 #include "platform/object/Handle.h"
 #include "platform/object/Sequence.h"
@@ -23,7 +24,7 @@ class TypeBuilder;
 class FindObjectsManager : public Component {
  public:
   static inline Handle<FindObjectsManager> instance;
-  static inline bool isLandedFromGP = false;
+  static inline bool& isLandedFromGP = MiniGameLanding::collectItems;
 
   // --- authored in the scene ---
   Handle<GameObject> Hud;

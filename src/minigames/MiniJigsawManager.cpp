@@ -1,6 +1,7 @@
 #include "minigames/MiniJigsawManager.h"
 
-#include "levels/machine/MachineShared.h"
+#include "core/MachineHandOver.h"
+#include "core/SharedSteps.h"
 #include "minigames/JigsawSets.h"
 #include "platform/object/GameObject.h"
 #include "platform/scene/World.h"
@@ -52,7 +53,9 @@ Sequence MiniJigsawManager::LevelComplete() {
 void MiniJigsawManager::Ok_Pressed() {
   gameObject().SetActive(false);
   SetHudShown(true);
-  ShowMachineKeypad();
+  if (MachineHandOver* machine = world().context.Find<MachineHandOver>();
+      machine && machine->showKeypad)
+    machine->showKeypad(world());
   PlayButtonSound();
 }
 

@@ -2,8 +2,8 @@
 
 #include "core/LoadingTransition.h"
 #include "core/SettingsKeys.h"
+#include "core/SharedSteps.h"
 #include "core/gameManager.h"
-#include "levels/machine/MachineShared.h"
 #include "minigames/JigsawSets.h"
 #include "platform/anim/Tween.h"
 #include "platform/object/GameObject.h"

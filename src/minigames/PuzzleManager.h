@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/MiniGameLanding.h"
 #include "platform/object/Component.h"
 #include "platform/object/Handle.h"
 #include "platform/object/Sequence.h"
@@ -18,7 +19,7 @@ class PuzzleManager : public Component {
  public:
   static constexpr int kPieces = 16;
   static inline Handle<PuzzleManager> instance;
-  static inline bool isLandedFromGP = false;
+  static inline bool& isLandedFromGP = MiniGameLanding::puzzle;
 
   std::vector<Handle<GameObject>> Sets;
   int ActiveSet = 0;

@@ -6,6 +6,7 @@
 
 #include "core/GameStatus.h"
 #include "core/Haptics.h"
+#include "core/MachineHandOver.h"
 #include "core/gameManager.h"
 #include "levels/lunchbox/HintGlide.h"
 #include "levels/machine/IndiactionManager.h"
@@ -44,6 +45,12 @@ void SetBoxCollider(const Handle<GameObject>& o, bool on) {
 
 void LevelSwipe::Awake() {
   instance = this;
+  // The small jigsaw, a code task from the mini-games, ends here too.
+  world().context.Get<MachineHandOver>().showKeypad = [](World&) {
+    bool live = instance.Get() != nullptr;
+    ShowMachineKeypad();
+    return live;
+  };
   SetShown(KeypadIndication, true);
 }
 

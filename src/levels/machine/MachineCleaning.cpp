@@ -1,5 +1,6 @@
 #include "levels/machine/MachineCleaning.h"
 
+#include "core/MachineHandOver.h"
 #include "levels/machine/MachineShared.h"
 #include "platform/anim/Tween.h"
 #include "platform/object/GameObject.h"
@@ -9,8 +10,18 @@
 
 namespace sb {
 
+namespace {
+// The painting canvas's way to the live cleaning task.
+bool ClothOutOfLiveTask(World&) {
+  MachineCleaning* cleaning = MachineCleaning::instance.Get();
+  if (cleaning) cleaning->ClothOut();
+  return cleaning != nullptr;
+}
+}  // namespace
+
 void MachineCleaning::Awake() {
   instance = this;
+  world().context.Get<MachineHandOver>().clothOut = &ClothOutOfLiveTask;
   if (GameObject* cloth = CleaningCloth.Get())
     DOMove(*cloth, {0, -6, 0}, 1).SetEase(Ease::InOutBack).OnComplete(this, [this] {
       SetClothDraggable(true);

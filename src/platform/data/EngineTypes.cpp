@@ -2,7 +2,6 @@
 #include "platform/audio/Audio.h"
 #include "platform/data/MeshCodecs.h"
 #include "platform/data/Registry.h"
-#include "platform/examples/ExampleComponents.h"
 #include "platform/object/StartEvent.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Effects.h"
@@ -110,7 +109,6 @@ void RegisterEngineTypes() {
       .Field("onValueChanged", &Scrollbar::onValueChanged)
       .Handler("SetValue", &Scrollbar::SetValue);
   Register<StartEvent>("StartEvent").Field("onStart", &StartEvent::onStart);
-  RegisterExampleTypes();
 }
 
 }  // namespace sb

@@ -9,6 +9,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/scene/SceneCatalogue.h"
 #include "platform/ui/UI.h"
+#include "tools/Validate.h"
 
 namespace sb::test {
 namespace {
@@ -33,6 +34,7 @@ class SceneFiles : public ::testing::Test {
   std::filesystem::path root;
   void SetUp() override {
     RegisterEngineTypes();
+    RegisterExampleTypes();
     Register<Target>("TestTarget")
         .Field("hits", &Target::hits)
         .Field("friendObj", &Target::friendObj)
@@ -183,6 +185,7 @@ TEST_F(SceneFiles, ScenesLoadAtTheEndOfTheFrameByNameOrIndex) {
 
 TEST(ExampleScene, RunsATweenASequenceAndATriggerContact) {
   RegisterEngineTypes();
+  RegisterExampleTypes();
   HeadlessGame g;
   ASSERT_TRUE(g.Load("91EngineExample"));
   GameObject* star = g.Find("Star");
@@ -201,6 +204,7 @@ TEST(ExampleScene, RunsATweenASequenceAndATriggerContact) {
 
 TEST(ExampleScene, ValidatorRejectsABrokenCopyNamingFileAndField) {
   RegisterEngineTypes();
+  RegisterExampleTypes();
   auto root = std::filesystem::temp_directory_path() / "sbscene-broken-copy";
   std::filesystem::remove_all(root);
   std::filesystem::create_directories(root / "scenes");

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/data/Registry.h"
+#include "platform/examples/ExampleComponents.h"
 #include "platform/headless/HeadlessGame.h"
 #include "platform/headless/ScriptParser.h"
 #include "platform/headless/ScriptRunner.h"
@@ -96,7 +97,10 @@ TEST(ScriptParser, CommentsQuotesAndNamePathsSplitAsWritten) {
 
 class ScriptRun : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { RegisterEngineTypes(); }
+  static void SetUpTestSuite() {
+    RegisterEngineTypes();
+    RegisterExampleTypes();
+  }
 
   void SetUp() override {
     root = fs::temp_directory_path() /

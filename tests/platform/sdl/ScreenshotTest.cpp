@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "platform/data/Registry.h"
+#include "platform/examples/ExampleComponents.h"
 #include "platform/headless/HeadlessGame.h"
 #include "platform/render/Sprite.h"
 #include "platform/sdl/Offscreen.h"
@@ -16,7 +17,10 @@ namespace fs = std::filesystem;
 
 class Screenshot : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { RegisterEngineTypes(); }
+  static void SetUpTestSuite() {
+    RegisterEngineTypes();
+    RegisterExampleTypes();
+  }
 
   void SetUp() override {
     root = fs::temp_directory_path() /
