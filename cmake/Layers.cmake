@@ -69,10 +69,10 @@ function(snackbox_write_layer_table file)
 endfunction()
 
 # Precompiled standard and JSON headers. The registration files, the scene loader and the
-# script runner spend most of their time in <nlohmann/json.hpp> and the containers. One header is
-# built for the engine and serves every target compiled with the same flags; the program's
-# library builds one for the targets that take SDL's flags (they define macros of the C library),
-# and a target with compile definitions of its own builds its own.
+# script runner spend most of their time in <nlohmann/json.hpp> and the containers. Three carriers
+# build one each, for the targets compiled with the engine's flags, with SDL's (they define macros
+# of the C library) and with GoogleTest; a target with compile definitions of its own builds its
+# own.
 set(SNACKBOX_PCH_HEADERS <algorithm> <functional> <map> <memory> <optional> <string>
     <string_view> <vector> <nlohmann/json.hpp>)
 
@@ -99,38 +99,55 @@ function(_snackbox_links_to target lib out)
   endwhile()
 endfunction()
 
+# A target that only carries a precompiled header for others to reuse: built first and alone, so
+# that no library waits for another library's files before it starts compiling its own.
+function(_snackbox_pch_carrier name headers)
+  set(src ${CMAKE_BINARY_DIR}/generated/${name}.cpp)
+  if(NOT EXISTS ${src})
+    file(WRITE ${src} "// Carries the precompiled header of the targets that reuse it.\n")
+  endif()
+  add_library(${name} STATIC ${src})
+  target_link_libraries(${name} PRIVATE ${ARGN})
+  target_precompile_headers(${name} PRIVATE ${headers})
+endfunction()
+
 function(snackbox_precompile_headers)
   if(SNACKBOX_WEB OR SNACKBOX_NO_PCH)
     return()
   endif()
-  target_precompile_headers(sb_engine PRIVATE ${SNACKBOX_PCH_HEADERS})
-  if(TARGET sb_app)
-    target_precompile_headers(sb_app PRIVATE ${SNACKBOX_PCH_HEADERS})
+  _snackbox_pch_carrier(sb_pch "${SNACKBOX_PCH_HEADERS}" nlohmann_json::nlohmann_json)
+  if(TARGET PkgConfig::SDL2)
+    _snackbox_pch_carrier(sb_pch_sdl "${SNACKBOX_PCH_HEADERS}" nlohmann_json::nlohmann_json
+                          PkgConfig::SDL2)
   endif()
   # The test programs' files all start with GoogleTest's header, as heavy as the JSON one.
   set(test_headers ${SNACKBOX_PCH_HEADERS} <gtest/gtest.h>)
-  if(TARGET snackbox_tests)
-    target_precompile_headers(snackbox_tests PRIVATE ${test_headers})
-    target_precompile_headers(engine_tests REUSE_FROM snackbox_tests)
-  endif()
-  if(TARGET snackbox_sdl_tests)
-    target_precompile_headers(snackbox_sdl_tests PRIVATE ${test_headers})
+  if(TARGET GTest::gtest)
+    _snackbox_pch_carrier(sb_pch_tests "${test_headers}" nlohmann_json::nlohmann_json GTest::gtest)
   endif()
   get_property(targets DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTY BUILDSYSTEM_TARGETS)
   foreach(t ${targets})
     get_target_property(type ${t} TYPE)
-    if(t MATCHES "^(sb_engine|sb_app|snackbox_tests|engine_tests|snackbox_sdl_tests)$"
-       OR NOT type MATCHES "^(STATIC_LIBRARY|EXECUTABLE)$")
+    if(t MATCHES "^sb_pch" OR NOT type MATCHES "^(STATIC_LIBRARY|EXECUTABLE)$")
       continue()
     endif()
     get_target_property(defs ${t} COMPILE_DEFINITIONS)
     _snackbox_links_to(${t} PkgConfig::SDL2 on_sdl)
+    _snackbox_links_to(${t} GTest::gtest on_gtest)
     if(defs)
-      target_precompile_headers(${t} PRIVATE ${SNACKBOX_PCH_HEADERS})
+      if(on_gtest)
+        target_precompile_headers(${t} PRIVATE ${test_headers})
+      else()
+        target_precompile_headers(${t} PRIVATE ${SNACKBOX_PCH_HEADERS})
+      endif()
+    elseif(on_sdl AND on_gtest)
+      target_precompile_headers(${t} PRIVATE ${test_headers})
     elseif(on_sdl)
-      target_precompile_headers(${t} REUSE_FROM sb_app)
+      target_precompile_headers(${t} REUSE_FROM sb_pch_sdl)
+    elseif(on_gtest)
+      target_precompile_headers(${t} REUSE_FROM sb_pch_tests)
     else()
-      target_precompile_headers(${t} REUSE_FROM sb_engine)
+      target_precompile_headers(${t} REUSE_FROM sb_pch)
     endif()
   endforeach()
 endfunction()
