@@ -17,9 +17,7 @@ void RegisterPaintTypes();
 
 // Each module adds its own registration function here.
 void RegisterGameTypes() {
-  static bool done = false;
-  if (done) return;
-  done = true;
+  if (!Registry::Get().MarkDone("game")) return;
   RegisterEngineTypes();
   // The showcase scenes' demo behaviours ship with the program too.
   RegisterExampleTypes();

@@ -1,3 +1,6 @@
+// Registers the splash, the main menu, the level selection, the level map and the camera for scene
+// files, named messages and the automation driver. Each name is the one the scene files write, odd
+// spellings included: renaming one here would orphan it there.
 #include "shell/RegisterShellTypes.h"
 
 #include "platform/data/Registry.h"
@@ -22,6 +25,7 @@ void RegisterShellTypes() {
       .Field("maximum_CameraY", &C::maximum_CameraY)
       .Field("TouchStartingPosition", &C::TouchStartingPosition)
       .Field("currentTouchPosition", &C::currentTouchPosition)
+      // "CameraStartingPostion": kept as the scene files spell it.
       .Field("CameraStartingPostion", &C::CameraStartingPostion)
       .Field("onTouchMove", &C::onTouchMove)
       .Handler("SetCameraRelatedSettings", &C::SetCameraRelatedSettings)
@@ -95,6 +99,7 @@ void RegisterShellTypes() {
       .Handler("RateUs", &M::RateUs)
       .Handler("RateUs_No", &M::RateUs_No)
       .Handler("MainToSettings", &M::MainToSettings)
+      // "Settongs_ok": kept as the scene files spell it.
       .Handler("Settongs_ok", &M::Settongs_ok)
       .Handler("OnExit", &M::OnExit)
       .Handler("ExitYes", &M::ExitYes)
@@ -111,6 +116,7 @@ void RegisterShellTypes() {
       .Field("LevelContainer", &levelManager::LevelContainer)
       .Field("levelButton", &levelManager::levelButton)
       .Field("Loading", &levelManager::Loading)
+      // "LoadingTitile": kept as the scene files spell it.
       .Field("LoadingTitile", &levelManager::LoadingTitile)
       .Field("LoadingAd", &levelManager::LoadingAd)
       .Handler("OnContainerSelect", &levelManager::OnContainerSelect)

@@ -22,6 +22,7 @@ namespace fs = std::filesystem;
 
 class HostileFiles : public ::testing::Test {
  protected:
+  ScopedRegistry registry;
   void SetUp() override {
     RegisterEngineTypes();
     RegisterExampleTypes();

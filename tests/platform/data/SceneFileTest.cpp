@@ -31,6 +31,7 @@ class Target : public Component {
 // A scratch asset folder written by each test.
 class SceneFiles : public ::testing::Test {
  protected:
+  ScopedRegistry registry;
   std::filesystem::path root;
   void SetUp() override {
     RegisterEngineTypes();
@@ -184,6 +185,7 @@ TEST_F(SceneFiles, ScenesLoadAtTheEndOfTheFrameByNameOrIndex) {
 }
 
 TEST(ExampleScene, RunsATweenASequenceAndATriggerContact) {
+  ScopedRegistry registry;
   RegisterEngineTypes();
   RegisterExampleTypes();
   HeadlessGame g;
@@ -203,6 +205,7 @@ TEST(ExampleScene, RunsATweenASequenceAndATriggerContact) {
 }
 
 TEST(ExampleScene, ValidatorRejectsABrokenCopyNamingFileAndField) {
+  ScopedRegistry registry;
   RegisterEngineTypes();
   RegisterExampleTypes();
   auto root = std::filesystem::temp_directory_path() / "sbscene-broken-copy";

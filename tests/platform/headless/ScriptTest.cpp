@@ -97,10 +97,13 @@ TEST(ScriptParser, CommentsQuotesAndNamePathsSplitAsWritten) {
 
 class ScriptRun : public ::testing::Test {
  protected:
+  static inline std::unique_ptr<ScopedRegistry> registry;
   static void SetUpTestSuite() {
+    registry = std::make_unique<ScopedRegistry>();
     RegisterEngineTypes();
     RegisterExampleTypes();
   }
+  static void TearDownTestSuite() { registry.reset(); }
 
   void SetUp() override {
     root = fs::temp_directory_path() /
