@@ -2,6 +2,7 @@
 
 #include "core/SettingsKeys.h"
 #include "core/gameManager.h"
+#include "platform/object/At.h"
 #include "platform/scene/World.h"
 
 namespace sb {
@@ -15,9 +16,8 @@ std::string SpokenLine::Text() const {
   const gameManager* gm = gameManager::instance.Get();
   if (!gm) return {};
   if (!gm->objective_text.empty()) return gm->objective_text;
-  if (gm->LevelNumber >= 0 && gm->LevelNumber < static_cast<int>(gm->StoryTxt.size()))
-    return gm->StoryTxt[static_cast<size_t>(gm->LevelNumber)];
-  return {};
+  const std::string* story = At(gm->StoryTxt, gm->LevelNumber);
+  return story ? *story : std::string();
 }
 
 // Like every other sound of the game, the voice keeps quiet when the player turned sound off.

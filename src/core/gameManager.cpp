@@ -9,6 +9,7 @@
 #include "core/SettingsKeys.h"
 #include "core/SoundsManager.h"
 #include "core/Utf8.h"
+#include "platform/object/At.h"
 #include "platform/scene/World.h"
 
 namespace sb {
@@ -108,9 +109,7 @@ void gameManager::Start() {
 }
 
 void gameManager::OK_Objective() {
-  const LevelsData* level = LevelNumber >= 0 && LevelNumber < static_cast<int>(AllLevelsData.size())
-                                ? &AllLevelsData[static_cast<size_t>(LevelNumber)]
-                                : nullptr;
+  const LevelsData* level = At(AllLevelsData, LevelNumber);
   gameTime = level ? level->LevelsTime : 0;
   IsGameStart = true;
   Show(hud, true);
@@ -120,8 +119,8 @@ void gameManager::OK_Objective() {
 }
 
 void gameManager::Update() {
-  bool timed = LevelNumber >= 0 && LevelNumber < static_cast<int>(AllLevelsData.size()) &&
-               AllLevelsData[static_cast<size_t>(LevelNumber)].IfLevelConsistTime;
+  const LevelsData* level = At(AllLevelsData, LevelNumber);
+  bool timed = level && level->IfLevelConsistTime;
   if (timed && IsGameStart && gameStatus == GameStatus::GamePlaying) GameTimer();
   if (world().input.backPressed()) Pause();
 }
@@ -196,9 +195,8 @@ void gameManager::OnInitialStory() {
   onControlsHud(false);
   // The clock of a timed level waits until the child has heard the story and pressed go.
   IsGameStart = false;
-  objective_text = LevelNumber >= 0 && LevelNumber < static_cast<int>(StoryTxt.size())
-                       ? StoryTxt[static_cast<size_t>(LevelNumber)]
-                       : std::string();
+  const std::string* story = At(StoryTxt, LevelNumber);
+  objective_text = story ? *story : std::string();
   Show(Story, true);
   Show(hud, false);
   StartCoroutine(TypeText());
@@ -250,8 +248,8 @@ void gameManager::EnableCanvasComponents() {
 }
 
 GameObject* gameManager::DialogAt(int i) const {
-  return i >= 0 && i < static_cast<int>(Dialogs.size()) ? Dialogs[static_cast<size_t>(i)].Get()
-                                                        : nullptr;
+  const Handle<GameObject>* d = At(Dialogs, i);
+  return d ? d->Get() : nullptr;
 }
 
 }  // namespace sb

@@ -13,6 +13,7 @@
 #include "levels/machine/MachineShared.h"
 #include "levels/machine/TraysController.h"
 #include "platform/anim/Tween.h"
+#include "platform/object/At.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/World.h"
@@ -28,12 +29,6 @@ bool Playing() {
 
 void Play(const Handle<AudioSource>& s) {
   if (AudioSource* a = s.Get()) a->Play();
-}
-
-// Scene data may name fewer trays, parts or stock entries than an index asks for.
-template <class T>
-T* At(std::vector<T>& v, int i) {
-  return i >= 0 && static_cast<size_t>(i) < v.size() ? &v[static_cast<size_t>(i)] : nullptr;
 }
 
 void SetBoxCollider(const Handle<GameObject>& o, bool on) {
