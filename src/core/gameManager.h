@@ -12,16 +12,19 @@
 #include "platform/object/Handle.h"
 #include "platform/object/Sequence.h"
 #include "platform/render/Effects.h"
+#include "platform/scene/Instance.h"
 #include "platform/ui/UI.h"
 
 namespace sb {
 
+struct GamePausedFlag;
+
 class gameManager : public Component {
  public:
   // The registered controller; other components reach the level through it.
-  static inline Handle<gameManager> instance;
+  static inline Instance<gameManager> instance;
   // The back key or pause button has been handled; survives scene loads for the whole run.
-  static inline bool gamePaused = false;
+  static inline RunFlag<GamePausedFlag> gamePaused;
 
   GameStatus gameStatus = GameStatus::Start;
   int LevelNumber = 0;  // level index in play, 0-based

@@ -14,6 +14,7 @@
 #include "platform/object/Handle.h"
 #include "platform/object/Sequence.h"
 #include "platform/render/Effects.h"
+#include "platform/scene/Instance.h"
 #include "platform/ui/UI.h"
 
 namespace sb {
@@ -23,8 +24,8 @@ class TypeBuilder;
 
 class FindObjectsManager : public Component {
  public:
-  static inline Handle<FindObjectsManager> instance;
-  static inline bool& isLandedFromGP = MiniGameLanding::collectItems;
+  static inline Instance<FindObjectsManager> instance;
+  static inline RunFlag<CollectItemsLandedFlag> isLandedFromGP;  // MiniGameLanding::collectItems
 
   // --- authored in the scene ---
   Handle<GameObject> Hud;

@@ -14,8 +14,6 @@
 
 namespace sb {
 
-Handle<LevelHandler> LevelHandler::instance;
-
 void LevelHandler::Start() {
   instance = this;
   TraysLength = static_cast<int>(trays.size());
