@@ -25,7 +25,7 @@ snackbox_layer(sb_app FOLDERS app FLAT ON sb_sdl sb_autoplay sb_tools
                EXCLUDE "/src/app/(validate_)?main\\.cpp$")
 
 add_executable(snackbox src/app/main.cpp)
-target_link_libraries(snackbox PRIVATE sb_app)
+target_link_libraries(snackbox PRIVATE sb_app sb_version)
 
 file(GLOB SDL_TEST_SOURCES CONFIGURE_DEPENDS tests/platform/sdl/*.cpp)
 if(SDL_TEST_SOURCES)

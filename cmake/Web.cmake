@@ -23,7 +23,7 @@ set(SNACKBOX_WEB_UI_FONT "/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.ot
     "The font of the game's words")
 
 add_executable(snackbox_web src/app/main.cpp)
-target_link_libraries(snackbox_web PRIVATE sb_app)
+target_link_libraries(snackbox_web PRIVATE sb_app sb_version)
 set_target_properties(snackbox_web PROPERTIES OUTPUT_NAME snackbox SUFFIX ".js"
                       RUNTIME_OUTPUT_DIRECTORY ${SNACKBOX_WEB_OUT})
 target_link_options(snackbox_web PRIVATE

@@ -69,6 +69,9 @@ def main():
     files += [(f"{folder}/{pathlib.Path(f).name}", pathlib.Path(f)) for folder, f in args.planted]
     problems, checked = [], 0
     for rel, path in files:
+        # A program's entry point sits above every layer: it may start any of them.
+        if pathlib.PurePosixPath(rel).name == "main.cpp" or rel.endswith("_main.cpp"):
+            continue
         layer = owner(rel, layers)
         if layer is None:
             continue

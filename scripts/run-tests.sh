@@ -3,12 +3,14 @@
 # plainly, with AddressSanitizer and UndefinedBehaviorSanitizer (float-to-int overflow included),
 # and the same sanitizers again with clang, whose checks differ — and runs every test. The clang
 # build leaves out the desktop program and the benchmarks; the fuzz corpus replays in all three.
+# The plain build is also installed into a temporary prefix and played from there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 PACKAGES=(build-essential cmake pkg-config ccache nlohmann-json3-dev libgtest-dev libgmock-dev
           libbenchmark-dev libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev flite1-dev
-          fonts-noto-color-emoji fonts-comic-neue xvfb xauth clang libclang-rt-14-dev)
+          fonts-noto-color-emoji fonts-comic-neue xvfb xauth clang libclang-rt-14-dev help2man
+          desktop-file-utils appstream)
 scripts/install-packages.sh "${PACKAGES[@]}"
 
 JOBS="$(nproc)"
@@ -27,6 +29,11 @@ cmake --build build/sanitize-clang -j "$JOBS"
 
 echo "== tests =="
 ctest --test-dir build/tests --output-on-failure -j "$JOBS"
+echo "== the install layout, in a temporary prefix =="
+PREFIX_DIR="$(mktemp -d)"
+trap 'rm -rf "$PREFIX_DIR"' EXIT
+cmake --install build/tests --prefix "$PREFIX_DIR" >/dev/null
+scripts/check-install.sh "$PREFIX_DIR" "$PREFIX_DIR/bin/snackbox"
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer =="
 ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
   ctest --test-dir build/sanitize --output-on-failure -j "$JOBS"

@@ -11,17 +11,32 @@ namespace sb {
 
 namespace fs = std::filesystem;
 
-fs::path FindAssetRoot(const std::string& fromCommandLine) {
+fs::path PickAssetRoot(const std::string& fromCommandLine, const char* fromEnvironment,
+                       const fs::path& programDir, const fs::path& builtIn) {
   if (!fromCommandLine.empty()) return fromCommandLine;
-  if (const char* e = std::getenv("SNACKBOX_ASSETS"); e && *e) return e;
+  if (fromEnvironment && *fromEnvironment) return fromEnvironment;
   std::error_code ec;
-  if (fs::is_directory(fs::path(BuiltInAssetDir()) / "scenes", ec)) return BuiltInAssetDir();
-  if (char* base = SDL_GetBasePath()) {
-    fs::path p = fs::path(base) / ".." / "assets";
-    SDL_free(base);
-    if (fs::is_directory(p / "scenes", ec)) return p;
+  auto holdsScenes = [&](const fs::path& p) { return fs::is_directory(p / "scenes", ec); };
+  // An installed program takes the data installed with it, even on the machine it was built on,
+  // where the checkout's assets may have moved on since.
+  if (!programDir.empty()) {
+    fs::path installed = programDir / ".." / kInstalledAssetDir;
+    if (holdsScenes(installed)) return installed.lexically_normal();
   }
+  if (!builtIn.empty() && holdsScenes(builtIn)) return builtIn;
+  if (!programDir.empty() && holdsScenes(programDir / ".." / "assets"))
+    return (programDir / ".." / "assets").lexically_normal();
   return "assets";
+}
+
+fs::path FindAssetRoot(const std::string& fromCommandLine) {
+  fs::path programDir;
+  if (char* base = SDL_GetBasePath()) {
+    programDir = base;
+    SDL_free(base);
+  }
+  return PickAssetRoot(fromCommandLine, std::getenv("SNACKBOX_ASSETS"), programDir,
+                       BuiltInAssetDir());
 }
 
 void ConsoleLog::Write(LogLevel level, std::string_view line) {

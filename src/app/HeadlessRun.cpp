@@ -16,6 +16,7 @@
 #include "platform/headless/ScriptRunner.h"
 #include "platform/scene/SceneCatalogue.h"
 #include "platform/sdl/Offscreen.h"
+#include "platform/sdl/ScreenCheck.h"
 #include "platform/services/AppConfig.h"
 #include "platform/services/FileSettings.h"
 
@@ -44,6 +45,8 @@ int RunHeadless(const Options& o) {
 
   RegisterGameTypes();
   std::filesystem::path assets = FindAssetRoot(o.assets);
+  // Which copy of the data a run took: an installed program must take its own.
+  if (o.verbose) std::cerr << "[debug] assets from " << assets.string() << "\n";
   HeadlessGame game(assets, o.seed);
   game.svc.app.packageId = CurrentAppConfig().packageId;
   game.svc.log.echo = o.verbose;
@@ -94,6 +97,18 @@ int RunHeadless(const Options& o) {
   runner.screenshot = [&](const std::string& file, std::string& error) {
     if (!offscreen) offscreen = std::make_unique<OffscreenRenderer>(&game.svc.log);
     return offscreen->SavePng(game.w(), file, error);
+  };
+  // Journey scripts keep their reference pictures in "pictures/" beside them; a mismatch leaves
+  // its pictures in "journey-failures/" of the working folder.
+  ScreenCheck check;
+  check.references = std::filesystem::path(o.script).parent_path() / "pictures";
+  check.failures = "journey-failures";
+  check.rewrite = o.rewritePictures;
+  runner.compareScreen = [&](const std::string& name, std::string& message) {
+    if (!offscreen) offscreen = std::make_unique<OffscreenRenderer>(&game.svc.log);
+    const bool held = check.Check(*offscreen, game.w(), name, message);
+    std::cerr << o.script << ": picture " << name << ": " << message << "\n";
+    return held;
   };
   auto outcome = runner.Run(parsed.script);
   if (outcome == ScriptRunner::kScriptError)

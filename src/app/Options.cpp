@@ -14,24 +14,44 @@ bool ToNumber(const std::string& s, T& out) {
 }
 }  // namespace
 
+// Laid out for help2man too (the man page is made from it): "Usage:" and "or:" lines, then one
+// option a line with at least two spaces before its text, longer texts indented under it.
 const char* UsageText() {
-  return "usage: snackbox [--scene NAME] [--settings FILE] [--ad-placeholder] [--assets DIR]\n"
-         "       snackbox --headless --script FILE [--seed N] [--settings FILE] [--scene NAME] "
-         "[--no-ads]\n"
-         "       snackbox --headless --autoplay [--seed N] [--minutes M] [--level N | --minigame "
-         "SCENE]\n"
-         "                [--max-frames N] [--noise P] [--trace]\n"
-         "       snackbox --validate [DIR]\n"
-         "  --scene NAME     start at this scene instead of the first of the build order\n"
-         "  --settings FILE  keep the stored settings in FILE\n"
-         "  --ad-placeholder the window shows a stand-in wherever the game asks for an\n"
-         "                   advertisement; without it the game runs with no ad service\n"
-         "  --no-ads         headless: leave out the recorded ad service as well\n"
-         "  --frames N       quit the window after N frames\n"
-         "  --verbose        echo the game's log\n"
-         "  --app-config FILE  the addresses the menu opens, as JSON (privacyHost, storeHost,\n"
-         "                     packageId)\n"
-         "  --privacy-host HOST, --store-host HOST, --package-id ID  the same, one at a time\n";
+  return "Usage: snackbox [--scene NAME] [--settings FILE] [--ad-placeholder] [--assets DIR]\n"
+         "  or:  snackbox --headless --script FILE [--seed N] [--settings FILE] [--scene NAME] "
+         "[--no-ads] [--rewrite-pictures]\n"
+         "  or:  snackbox --headless --autoplay [--seed N] [--minutes M] [--level N | --minigame "
+         "SCENE] [--max-frames N] [--noise P] [--trace]\n"
+         "  or:  snackbox --validate [DIR]\n"
+         "\n"
+         "Options:\n"
+         "  --scene NAME        start at this scene instead of the first of the build order\n"
+         "  --settings FILE     keep the stored settings in FILE\n"
+         "  --ad-placeholder    the window shows a stand-in wherever the game asks for an\n"
+         "                      advertisement; without it the game runs with no ad service\n"
+         "  --assets DIR        the folder of the game's scenes and prefabs\n"
+         "  --headless          run without a window, a script or the level-solving bot\n"
+         "  --script FILE       headless: run the automation script FILE\n"
+         "  --seed N            headless: the random seed (1 unless given)\n"
+         "  --no-ads            headless: leave out the recorded ad service as well\n"
+         "  --rewrite-pictures  headless script: each `expect screen` saves what the screen\n"
+         "                      shows as its new reference picture instead of comparing\n"
+         "  --autoplay          headless: the level-solving bot plays every level and mini-game\n"
+         "  --minutes M         the bot plays on until M simulated minutes have passed\n"
+         "  --level N           the bot plays only level N (from 1), again and again\n"
+         "  --minigame SCENE    the bot plays only that mini-game\n"
+         "  --max-frames N      the bot's run ends after N frames at most\n"
+         "  --noise P           the share of the bot's moves that are fumbles (0.2)\n"
+         "  --trace             print every move of the bot\n"
+         "  --validate [DIR]    check every scene and prefab file (of DIR, or the game's)\n"
+         "  --frames N          quit the window after N frames\n"
+         "  --verbose           echo the game's log\n"
+         "  --app-config FILE   the addresses the menu opens, as JSON (privacyHost, storeHost,\n"
+         "                      packageId)\n"
+         "  --privacy-host HOST, --store-host HOST, --package-id ID\n"
+         "                      the same, one at a time\n"
+         "  --help              print this and leave\n"
+         "  --version           print the program's version and leave\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -51,10 +71,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       o.adPlaceholder = true;
     else if (a == "--no-ads")
       o.noAds = true;
+    else if (a == "--rewrite-pictures")
+      o.rewritePictures = true;
     else if (a == "--verbose")
       o.verbose = true;
     else if (a == "--help" || a == "-h")
       o.help = true;
+    else if (a == "--version")
+      o.version = true;
     else if (a == "--script") {
       auto v = value("a script file");
       if (!v) return std::nullopt;
@@ -129,7 +153,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       return std::nullopt;
     }
   }
-  if (o.headless && o.script.empty() && !o.autoplay && !o.help) {
+  if (o.headless && o.script.empty() && !o.autoplay && !o.help && !o.version) {
     error = "--headless needs --script FILE or --autoplay";
     return std::nullopt;
   }

@@ -9,18 +9,20 @@ namespace sb {
 
 struct Options {
   bool headless = false;
-  std::string script;          // --script FILE (headless)
-  uint32_t seed = 1;           // --seed N (headless)
-  std::string settingsFile;    // --settings FILE
-  std::string scene;           // --scene NAME
-  bool adPlaceholder = false;  // --ad-placeholder: the window runs the stand-in ad service
-  bool noAds = false;          // --no-ads: headless runs leave out the recorded ad service
-  bool validate = false;       // --validate [DIR]
+  std::string script;            // --script FILE (headless)
+  uint32_t seed = 1;             // --seed N (headless)
+  std::string settingsFile;      // --settings FILE
+  std::string scene;             // --scene NAME
+  bool adPlaceholder = false;    // --ad-placeholder: the window runs the stand-in ad service
+  bool noAds = false;            // --no-ads: headless runs leave out the recorded ad service
+  bool rewritePictures = false;  // --rewrite-pictures: `expect screen` writes its reference
+  bool validate = false;         // --validate [DIR]
   std::string validateDir;
   std::string assets;        // --assets DIR
   int quitAfterFrames = -1;  // --frames N: leave the window after N frames (smoke tests)
   bool verbose = false;      // --verbose: echo the game's log to stderr
   bool help = false;
+  bool version = false;  // --version
   // --autoplay (headless): the level-solving bot.
   bool autoplay = false;
   double minutes = 0;     // --minutes M

@@ -7,6 +7,7 @@
 #include "app/AppSupport.h"
 #include "app/HeadlessRun.h"
 #include "app/Options.h"
+#include "app/Version.h"
 #include "app/WindowRun.h"
 #include "game/GameTypes.h"
 #include "platform/sdl/MainLoop.h"
@@ -53,6 +54,10 @@ int main(int argc, char** argv) {
   }
   if (opts->help) {
     std::printf("%s", sb::UsageText());
+    return 0;
+  }
+  if (opts->version) {
+    std::printf("snackbox %s\n", sb::ProgramVersion());
     return 0;
   }
   if (opts->validate) return sb::RunValidate(*opts);

@@ -14,7 +14,7 @@ struct MyButtonSettingFlag;
 
 class MyButton : public Component {
  public:
-  // While set, every MyButton ignores presses.
+  // While set, every MyButton ignores presses, in any scene: nothing in the game sets it yet.
   static inline RunFlag<MyButtonSettingFlag> myButtonSetting;
 
   Handle<GameObject> targetObject;

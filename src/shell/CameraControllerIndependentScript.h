@@ -15,7 +15,8 @@ struct CameraStopFlag;
 class CameraControllerIndependentScript : public Component {
  public:
   static inline Instance<CameraControllerIndependentScript> instance;
-  // While set, touches neither start nor continue a pan.
+  // While set, touches neither start nor continue a pan. Cleared as a map starts, so that no map
+  // opens frozen by an earlier scene.
   static inline RunFlag<CameraStopFlag> stop;
 
   // --- authored in the scene ---

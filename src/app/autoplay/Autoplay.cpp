@@ -185,12 +185,18 @@ void Autoplay::UpdateIntent() {
   if (phase_ == Phase::MiniGames && miniGamesLeft_.empty()) phase_ = Phase::Done;
 
   intent_.level = -1;
+  intent_.viaMap = false;
   if (phase_ == Phase::MiniGames) {
     intent_.scene = miniGamesLeft_.front();
     intent_.afterWin = Intent::AfterWin::Menu;
   } else {
     intent_.scene = scenes::Gameplay;
-    intent_.afterWin = Intent::AfterWin::Next;
+    // After every third level won the child goes home to the menu and starts the next one from
+    // its shop on the map: that route must lead to a level drawn as whole as any other.
+    const bool homeThenMap = wonInMain_.size() % 3 == 2;
+    intent_.afterWin = homeThenMap ? Intent::AfterWin::Menu : Intent::AfterWin::Next;
+    intent_.viaMap = homeThenMap;
+    if (homeThenMap) intent_.level = game_.w().settings().GetInt(keys::Level_Number) - 1;
   }
   intent_.takeMiniGameOffer = !miniGamesLeft_.empty();
 }
@@ -413,6 +419,7 @@ void Autoplay::Stuck(const std::string& why) {
       {"wanted", intent_.scene},
       {"last_moves", json(std::vector<std::string>(lastMoves_.begin(), lastMoves_.end()))}};
   report["pressables"] = BotView(game_, rng_, intent_, memory_).Pressables();
+  if (!memory_.unreadable.empty()) report["unreadable"] = memory_.unreadable;
   if (gameManager* gm = gameManager::instance.Get(); gm && EqualsNoCase(scene_, scenes::Gameplay)) {
     // The controller moves its level number on as a win is stored; report the level played.
     const int level = attempt_.sceneLoad == sceneLoads_ ? attempt_.level : gm->LevelNumber;

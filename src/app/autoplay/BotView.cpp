@@ -44,7 +44,14 @@ Vec2 BotView::WorldToScreen(Vec3 p) const {
   return game_.WorldToScreen(p);
 }
 
+bool BotView::OnScreen(Vec2 screen) {
+  return screen.x >= 0 && screen.y >= 0 && screen.x <= float(Camera::kDesignWidth) &&
+         screen.y <= float(Camera::kDesignHeight);
+}
+
 bool BotView::ReachableAt(const GameObject& o, Vec2 screen) const {
+  // A child presses only what it can see: nothing beyond the screen's edge.
+  if (!OnScreen(screen)) return false;
   World& w = world();
   GameObject* ui = w.UIHit(screen);
   if (o.GetComponent<RectTransform>()) return IsUnder(ui, o);
@@ -116,7 +123,9 @@ nlohmann::json BotView::Pressables() const {
     if (!entry["reachable"].get<bool>()) {
       // What a press there lands on instead.
       Vec2 at = ScreenOf(o);
-      if (GameObject* ui = world().UIHit(at)) {
+      if (!OnScreen(at)) {
+        entry["covered_by"] = "off screen";
+      } else if (GameObject* ui = world().UIHit(at)) {
         entry["covered_by"] = ui->Path();
       } else {
         Vec3 wp = world().camera.ScreenToWorldPoint({at.x, at.y, 0});

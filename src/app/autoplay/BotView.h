@@ -26,6 +26,7 @@ struct Intent {
                          // catch game's items let fall)
   enum class AfterWin { Next, Retry, Menu } afterWin = AfterWin::Next;
   bool takeMiniGameOffer = false;
+  bool viaMap = false;  // start the level from its shop on the level map, not the play button
 };
 
 // Per-visit memory the moves may keep (reset whenever a scene loads).
@@ -33,6 +34,13 @@ struct VisitMemory {
   bool wrongAnswerGiven = false;
   bool miniGameWon = false;   // a mini-game's strategy saw its win pop-up
   bool miniGameLost = false;  // ... or its failure pop-up
+  // Content the bot saw but cannot play on purpose (path: why), for the stuck report.
+  std::vector<std::string> unreadable;
+  void Unreadable(const std::string& what) {
+    for (const auto& u : unreadable)
+      if (u == what) return;
+    unreadable.push_back(what);
+  }
 };
 
 class BotView {
@@ -62,6 +70,7 @@ class BotView {
   // A press at the object's centre would land on it (for UI: on it or one of its children; for
   // scene objects: on its collider, with no UI in front).
   bool Reachable(const GameObject& o) const;
+  static bool OnScreen(Vec2 screen);
   bool ReachableAt(const GameObject& o, Vec2 screen) const;
 
   struct Bound {

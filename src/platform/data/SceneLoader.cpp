@@ -492,12 +492,41 @@ class SceneBuilder : public FieldContext {
                        std::to_string(kMaxErrors) + " are listed");
   }
 
+  // The view the scene opens with; what it leaves out keeps the engine's default.
+  Camera camera;
+
+  void ReadCamera(const json& v, const std::string& where) {
+    if (!v.is_object()) {
+      Error(where, "expected {\"position\", \"orthographicSize\", \"background\"}, got " +
+                       JsonTypeName(v));
+      return;
+    }
+    for (auto& [k, x] : v.items()) {
+      const std::string at = where + "/" + k;
+      if (k == "position") {
+        FieldCodec<Vec3>::Read(camera.position, x, *this, at);
+      } else if (k == "orthographicSize") {
+        // A size of zero or less would divide by zero in every screen-to-world conversion.
+        float size = 0;
+        if (!JsonToFloat(x, size) || !(size > 0))
+          Error(at, "expected a number above 0");
+        else
+          camera.orthographicSize = size;
+      } else if (k == "background") {
+        FieldCodec<Color>::Read(camera.background, x, *this, at);
+      } else {
+        Error(at, "unknown key \"" + k + "\"");
+      }
+    }
+  }
+
   void Run(const json& doc, const std::string& label) {
     label_ = label;
     std::deque<json>& nodes = trees_;
     if (doc.is_object() && doc.contains("objects")) {
       for (auto& [k, _] : doc.items())
-        if (k != "objects") Error(label + ": /" + k, "unknown key \"" + k + "\"");
+        if (k != "objects" && k != "camera") Error(label + ": /" + k, "unknown key \"" + k + "\"");
+      if (auto cam = doc.find("camera"); cam != doc.end()) ReadCamera(*cam, label + ": /camera");
       if (!doc["objects"].is_array()) {
         Error(label + ": /objects", "expected a list of objects");
         return;
@@ -553,6 +582,7 @@ LoadResult SceneLoader::LoadFile(const std::string& relativeFile) {
   world_.loading_ = was;
   r.errors = std::move(l.errors);
   r.roots = std::move(l.roots);
+  r.camera = l.camera;
   r.ok = r.errors.empty();
   return r;
 }
@@ -566,6 +596,7 @@ LoadResult SceneLoader::LoadJson(const json& doc, const std::string& fileLabel) 
   world_.loading_ = was;
   r.errors = std::move(l.errors);
   r.roots = std::move(l.roots);
+  r.camera = l.camera;
   r.ok = r.errors.empty();
   return r;
 }

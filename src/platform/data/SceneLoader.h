@@ -15,6 +15,8 @@
 // References in field values: {"ref": "Root/Child"} (an object; add "component": "Type" for a
 // component). Inside a prefab file, "./Child" and "." are relative to the prefab's root.
 // {"prefab": "prefabs/X.json"} as a field value makes a template the scene keeps for copies.
+// A scene may open its view with {"camera": {"position": [x, y, z], "orthographicSize": s,
+// "background": colour}}; every key left out takes the engine's default.
 // Bindings (Event fields): [{"target": "Path", "component": "Type", "handler": "Name",
 // "args": [..]}] ("arg" for a single argument).
 //
@@ -27,6 +29,7 @@
 #include <vector>
 
 #include "platform/data/Registry.h"
+#include "platform/render/Camera.h"
 
 namespace sb {
 
@@ -36,6 +39,7 @@ struct LoadResult {
   bool ok = false;
   std::vector<std::string> errors;  // "file: /json/path: message"
   std::vector<std::unique_ptr<GameObject>> roots;
+  Camera camera;  // the scene's "camera", over the engine's defaults
 };
 
 class SceneLoader {

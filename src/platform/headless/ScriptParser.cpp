@@ -1,5 +1,7 @@
 #include "platform/headless/ScriptParser.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -36,7 +38,7 @@ constexpr Arity kArity[] = {
     {"find", 1, 1, "find TYPE"},
     {"events", 0, 0, "events"},
     {"log", 0, 0, "log"},
-    {"expect", 2, 6, "expect setting|field|shown|scene|logged|position|scale|events ..."},
+    {"expect", 2, 6, "expect setting|field|shown|scene|logged|position|scale|events|screen ..."},
     {"screenshot", 1, 1, "screenshot FILE"},
 };
 
@@ -138,8 +140,17 @@ std::string CheckCommand(const ScriptCommand& c) {
       if (auto e = count(5, 5, "events KIND NAME OP N"); !e.empty()) return e;
       return first({op(3), needInt(4, "N", 0)});
     }
+    if (kind == "screen") {
+      if (auto e = count(2, 2, "screen NAME"); !e.empty()) return e;
+      // The name becomes a file name beside the script: one plain word, never a path.
+      const bool plain = !v[1].empty() && std::all_of(v[1].begin(), v[1].end(), [](char ch) {
+        return std::isalnum(static_cast<unsigned char>(ch)) || ch == '-' || ch == '_';
+      });
+      if (!plain) return "NAME must be letters, digits, '-' and '_', got \"" + v[1] + "\"";
+      return {};
+    }
     return "unknown expectation \"" + kind +
-           "\" (setting, field, shown, scene, logged, position, scale, events)";
+           "\" (setting, field, shown, scene, logged, position, scale, events, screen)";
   }
   return {};
 }

@@ -373,6 +373,10 @@ void ScriptRunner::Expect(const ScriptCommand& c) {
     if (std::fabs(s.x - want.x) > tol || std::fabs(s.y - want.y) > tol ||
         (withZ && std::fabs(s.z - want.z) > tol))
       Fail(c, expected, Vec(s));
+  } else if (kind == "screen") {
+    if (!compareScreen) throw Stop{"picture comparisons need the program's renderer"};
+    std::string message;
+    if (!compareScreen(a[1], message)) Fail(c, "the picture " + a[1], nullptr, message);
   } else if (kind == "events") {
     // Counts what happened since the last `events` command, the same window it would print.
     auto& ev = game_.svc.recorder.events;

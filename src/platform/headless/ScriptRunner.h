@@ -23,6 +23,9 @@ class ScriptRunner {
 
   // Draws what the window would show into a PNG; set by the program (it owns the renderer).
   std::function<bool(const std::string& file, std::string& error)> screenshot;
+  // Compares what the window would show with the reference picture called `name`; false with
+  // `message` (naming the pictures it wrote) when they differ. Set by the program.
+  std::function<bool(const std::string& name, std::string& message)> compareScreen;
 
   Outcome Run(const Script& script);
 

@@ -343,9 +343,7 @@ bool World::BuildScene(const std::string& name, int index) {
     return false;
   }
   ClearScene();
-  pressed_.Reset();
-  uiPressed_.Reset();
-  selected_.Reset();
+  ResetForNewScene(r.camera);
   sceneName_ = name;
   sceneIndex_ = index;
   ++sceneLoads_;
@@ -359,6 +357,26 @@ bool World::BuildScene(const std::string& name, int index) {
   for (GameObject* o : fresh)
     if (!o->isTemplate() && o->activeSelf() && !o->destroyPending()) o->Activate();
   return true;
+}
+
+void World::ResetForNewScene(const Camera& view) {
+  // Each scene opens on its own view: the level map pans the camera, and a level drawn through
+  // the map's last view would be off screen.
+  camera = view;
+  // A scene never starts paused or slowed; one that wants a pause (an instruction card) asks
+  // for it when it starts.
+  time.timeScale = 1;
+  time.targetFrameRate = Time{}.targetFrameRate;
+  // A finger still on the glass stays held (its release must still arrive), but what it pressed
+  // has gone: the release lands on nothing, and no object of the new scene is handed the press.
+  pressed_.Reset();
+  uiPressed_.Reset();
+  selected_.Reset();
+  pressOnUI_ = true;
+  // Kept on purpose: the clocks (they only run forward; kept objects wait on them), the input
+  // queue and the one-finger switch (the menu turns multi-touch off for the whole run), the
+  // services (volume and banner follow the stored settings and each scene's own requests), and
+  // the objects kept across loads with their tweens.
 }
 
 void World::DeliverSceneLoaded() {

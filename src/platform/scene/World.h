@@ -157,6 +157,8 @@ class World {
   void ClearScene();
   bool BuildScene(const std::string& name, int index);
   std::unique_ptr<GameObject> DetachRoot(GameObject* o);
+  // What one scene leaves in the world that the next must not inherit.
+  void ResetForNewScene(const Camera& view);
   void DeliverSceneLoaded();
   GameObject* FindFirst(const std::function<bool(const GameObject&)>& match,
                         bool includeHidden) const;
@@ -192,6 +194,7 @@ class World {
   Handle<GameObject> pressed_;  // scene object that got the press
   Handle<GameObject> uiPressed_;
   Handle<GameObject> selected_;
+  // The current press landed on UI, or began in an earlier scene: no scene object may take it.
   bool pressOnUI_ = false;
 
   // Fallbacks for services that must always be present.

@@ -89,11 +89,35 @@ void SceneRenderer::DrawQuad(const ArtTexture* tex, const Quad& q, float u0, flo
   // A large scene (the level map) is mostly out of view; the software renderer would still
   // walk every quad.
   if (OffOutput(q.p, 4)) return;
-  SDL_Vertex vx[4];
-  const float uv[4][2] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
-  for (int i = 0; i < 4; ++i) vx[i] = {q.p[i], c, {uv[i][0], uv[i][1]}};
-  static const int idx[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(r_, tex ? tex->tex : nullptr, vx, 4, idx, 6);
+  // SDL's software renderer (headless screenshots) smears the texture of a large turned
+  // triangle into streaks; cut such a quad into pieces small enough to draw true.
+  const float across = std::hypot(q.p[1].x - q.p[0].x, q.p[1].y - q.p[0].y);
+  const float down = std::hypot(q.p[3].x - q.p[0].x, q.p[3].y - q.p[0].y);
+  const bool turned =
+      std::fabs(q.p[1].y - q.p[0].y) > 0.5f || std::fabs(q.p[3].x - q.p[0].x) > 0.5f;
+  const int cols = turned ? std::clamp(int(std::ceil(across / kMaxTurnedPiece)), 1, 16) : 1;
+  const int rows = turned ? std::clamp(int(std::ceil(down / kMaxTurnedPiece)), 1, 16) : 1;
+  std::vector<SDL_Vertex>& vx = quadVertices_;
+  std::vector<int>& idx = quadIndices_;
+  vx.clear();
+  idx.clear();
+  // The quad is a parallelogram: points and texture coordinates vary linearly across it.
+  const SDL_FPoint ax{q.p[1].x - q.p[0].x, q.p[1].y - q.p[0].y};
+  const SDL_FPoint dn{q.p[3].x - q.p[0].x, q.p[3].y - q.p[0].y};
+  for (int r = 0; r <= rows; ++r)
+    for (int k = 0; k <= cols; ++k) {
+      const float s = float(k) / float(cols), t = float(r) / float(rows);
+      vx.push_back({{q.p[0].x + ax.x * s + dn.x * t, q.p[0].y + ax.y * s + dn.y * t},
+                    c,
+                    {u0 + (u1 - u0) * s, v0 + (v1 - v0) * t}});
+    }
+  for (int r = 0; r < rows; ++r)
+    for (int k = 0; k < cols; ++k) {
+      const int a = r * (cols + 1) + k, b = a + 1, d = a + cols + 1, e = d + 1;
+      idx.insert(idx.end(), {a, b, e, a, e, d});
+    }
+  SDL_RenderGeometry(r_, tex ? tex->tex : nullptr, vx.data(), int(vx.size()), idx.data(),
+                     int(idx.size()));
 }
 
 void SceneRenderer::Draw(const World& w, const View& v, const AdPlaceholder* ads) {

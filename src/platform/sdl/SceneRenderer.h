@@ -39,6 +39,10 @@ class SceneRenderer {
   bool OffOutput(const SDL_FPoint* p, int n) const;
   void DrawQuad(const ArtTexture* tex, const Quad& q, float u0, float v0, float u1, float v1,
                 SDL_Color c);
+  // Output pixels along an edge of one piece of a turned quad.
+  static constexpr float kMaxTurnedPiece = 128;
+  std::vector<SDL_Vertex> quadVertices_;  // reused by every quad, so drawing allocates nothing
+  std::vector<int> quadIndices_;
   void DrawWorld(const World& w);
   void DrawSprite(const World& w, const GameObject& o, const class SpriteRenderer& s);
   void DrawShine(const Quad& q, const ArtTexture* tex, float u0, float v0, float u1, float v1,

@@ -6,8 +6,13 @@
 #include <string>
 
 #include "app/autoplay/Autoplay.h"
+#include "app/autoplay/BotView.h"
+#include "core/gameManager.h"
+#include "effects/MyButton.h"
 #include "game/GameTypes.h"
+#include "levels/questions/QuestionPanel.h"
 #include "platform/headless/HeadlessGame.h"
+#include "platform/physics/Physics2D.h"
 
 namespace sb::test {
 namespace {
@@ -82,6 +87,88 @@ TEST(Autoplay, AMiniGameNotWonInTimeIsReportedWithItsController) {
   EXPECT_EQ((*stuck)["scene"], "07ObjectsCatching");
   EXPECT_EQ((*stuck)["controller"]["CatchItemsManager"]["isGamePaused"], false);
   EXPECT_EQ(run.Find("minigame"), nullptr);
+}
+
+// The bot presses only what a child could see: a piece beyond the screen's edge (a level drawn
+// through a view left panned by the map) is out of its reach, and its report says why.
+TEST(Autoplay, APieceOffScreenIsOutOfReach) {
+  RegisterGameTypes();
+  HeadlessGame game;
+  ASSERT_TRUE(game.Load("90Showcase"));
+  GameObject& piece = game.w().CreateObject("Piece");
+  piece.AddComponent<BoxCollider2D>();
+  piece.AddComponent<MyButton>().methodName = "Press";
+  game.Frames(1);
+  BotRandom rng(1);
+  Intent intent;
+  VisitMemory memory;
+  BotView view(game, rng, intent, memory);
+  const struct {
+    const char* label;
+    Vec3 camera;
+    bool reachable;
+  } cases[] = {{"in view", {0, 0, -10}, true},
+               {"view panned up the map", {0, 40, -10}, false},
+               {"just past the left edge",
+                {piece.position().x + game.w().camera.halfWidth() + 0.5f, 0, -10},
+                false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    game.w().camera.position = c.camera;
+    EXPECT_EQ(view.Reachable(piece), c.reachable);
+    bool reported = false;
+    for (const auto& e : view.Pressables())
+      if (e["path"] == "Piece") {
+        reported = true;
+        EXPECT_EQ(e["reachable"], c.reachable);
+        if (!c.reachable) {
+          EXPECT_EQ(e["covered_by"], "off screen");
+        }
+      }
+    EXPECT_TRUE(reported);
+  }
+}
+
+// The levels (counted from 1) whose code task is a multiple-choice question panel.
+std::vector<int> LevelsWithQuestionPanels() {
+  RegisterGameTypes();
+  HeadlessGame game;
+  std::vector<int> out;
+  if (!game.Load("04Gameplay")) return out;
+  auto* gm = game.w().FindObjectOfType<gameManager>(true);
+  if (!gm) return out;
+  for (size_t i = 0; i < gm->AllLevelsData.size(); ++i)
+    if (GameObject* root = gm->AllLevelsData[i].Levels.Get())
+      if (root->GetComponentInChildren<QuestionPanel>(true)) out.push_back(int(i) + 1);
+  return out;
+}
+
+// Every question panel that ships is answered on purpose, those that keep no `Buttons` list
+// too: with no fumbles and no attempt meant to be lost, the only answer pressed is the right
+// one, and the level is won at the first try.
+TEST(Autoplay, EveryShippedQuestionPanelIsAnsweredOnPurpose) {
+  const std::vector<int> levels = LevelsWithQuestionPanels();
+  EXPECT_GE(levels.size(), 6u) << "one level for each kind of panel at least";
+  for (int level : levels) {
+    SCOPED_TRACE(level);
+    AutoplayOptions o;
+    o.seed = 3;
+    o.level = level;
+    o.noise = 0;
+    o.loseRate = 0;
+    o.trace = true;
+    BotRun run = Play(o);
+    ASSERT_EQ(run.outcome, Autoplay::kDone);
+    EXPECT_EQ(run.stats.wins, 1);
+    EXPECT_EQ(run.stats.losses, 0);
+    int right = 0, wrong = 0;
+    for (const auto& l : run.lines) {
+      right += l.value("move", "") == "right answer";
+      wrong += l.value("move", "") == "wrong answer";
+    }
+    EXPECT_EQ(right, 1);
+    EXPECT_EQ(wrong, 0);
+  }
 }
 
 }  // namespace

@@ -260,6 +260,9 @@ TEST(CommandLine, OptionsAndTheirMistakes) {
   EXPECT_TRUE(v->validate);
   EXPECT_TRUE(v->validateDir.empty());
   EXPECT_EQ(ParseOptions({"--validate", "some/dir"}, err)->validateDir, "some/dir");
+  // --help and --version answer before the rest of the line is judged.
+  EXPECT_TRUE(ParseOptions({"--headless", "--version"}, err)->version);
+  EXPECT_TRUE(ParseOptions({"--headless", "--help"}, err)->help);
 
   struct Bad {
     std::vector<std::string> args;

@@ -81,5 +81,28 @@ TEST_F(HeadlessProgram, AScreenshotIsAPngOfTheScreen) {
   EXPECT_EQ(std::string(sig + 1, 3), "PNG");
 }
 
+// A journey's picture: rewritten on request, then held by the same screen; a different screen
+// fails, naming the route's picture, the reference and the difference it wrote.
+TEST_F(HeadlessProgram, APictureExpectationHoldsOnlyForTheScreenItWasMadeFrom) {
+  const fs::path cwd = fs::current_path();
+  fs::current_path(dir);  // failures land in the working folder
+  const std::string menu = "set Privacy 1\nscene 02MainMenu\nseconds 2\nexpect screen menu\n";
+  EXPECT_EQ(RunScript(menu), 1) << "no reference yet";
+  EXPECT_NE(out.find("no reference picture"), std::string::npos) << out;
+  EXPECT_EQ(RunScript(menu, {"--rewrite-pictures"}), 0);
+  EXPECT_TRUE(fs::exists(dir / "pictures" / "menu.png"));
+  EXPECT_EQ(RunScript(menu), 0) << out;
+  EXPECT_EQ(RunScript(menu + "seconds 1\nexpect screen menu\n"), 0) << "drifting clouds pass";
+  // The showcase is not the menu.
+  EXPECT_EQ(RunScript("scene 90Showcase\nframes 2\nexpect screen menu\n"), 1);
+  for (const char* f : {"menu.png", "menu.reference.png", "menu.difference.png"}) {
+    SCOPED_TRACE(f);
+    EXPECT_TRUE(fs::exists(dir / "journey-failures" / f));
+    EXPECT_NE(out.find(std::string("journey-failures/") + f), std::string::npos) << out;
+  }
+  EXPECT_EQ(RunScript("scene 90Showcase\nexpect screen ../menu\n"), 2) << "a name, not a path";
+  fs::current_path(cwd);
+}
+
 }  // namespace
 }  // namespace sb

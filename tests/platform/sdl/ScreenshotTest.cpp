@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 
 #include "platform/data/Registry.h"
@@ -228,6 +230,48 @@ TEST_F(Screenshot, NumberLabelsFromGlyphsLandWhereTheWholeLineWould) {
     EXPECT_NEAR(a.w, b.w, 4);
     EXPECT_NEAR(a.y + 900, b.y, 4);
     EXPECT_NEAR(a.h + 900, b.h, 4);
+  }
+}
+
+// A large turned picture (the completion dialog's rotating star) drew as streaks through the
+// software renderer: turned, it must show what it shows upright, turned.
+TEST_F(Screenshot, ALargeTurnedPictureShowsWhatItShowsUpright) {
+  auto scene = [](float angle) {
+    return R"({"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+        {"name": "Burst", "rotation": [0, 0, )" +
+           std::to_string(angle) + R"(], "components": [
+          {"type": "RectTransform", "fields": {"sizeDelta": [1500, 1500]}},
+          {"type": "Image", "fields": {"sprite": "shape:star", "color": "#ff0000"}}]}]})";
+  };
+  auto covered = [](const OffscreenRenderer& shot, Vec2 canvas) {
+    const SDL_Point px = PixelOfCanvas(canvas);
+    const SDL_Color c = shot.PixelAt(px.x, px.y);
+    return c.r > 200 && c.g < 100 && c.b < 100;
+  };
+  Load(scene(0));
+  OffscreenRenderer upright(&log);
+  upright.Render(game->w());
+  for (float angle : {30.0f, 45.0f, 100.0f}) {
+    SCOPED_TRACE(angle);
+    Load(scene(angle));
+    OffscreenRenderer shot(&log);
+    shot.Render(game->w());
+    const float rad = angle * 3.14159265f / 180;
+    int wrong = 0, checked = 0;
+    for (float a = -520; a <= 520; a += 20)
+      for (float b = -520; b <= 520; b += 20) {
+        const Vec2 turned{a * std::cos(rad) - b * std::sin(rad),
+                          a * std::sin(rad) + b * std::cos(rad)};
+        // Points next to an edge may round either way.
+        bool nearEdge = false;
+        for (Vec2 d : {Vec2{6, 0}, Vec2{-6, 0}, Vec2{0, 6}, Vec2{0, -6}})
+          nearEdge |= covered(upright, {a + d.x, b + d.y}) != covered(upright, {a, b});
+        if (nearEdge) continue;
+        ++checked;
+        if (covered(shot, turned) != covered(upright, {a, b})) ++wrong;
+      }
+    EXPECT_GT(checked, 1500);
+    EXPECT_LT(wrong, checked / 25) << "of " << checked;
   }
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 #include <utility>
+#include <variant>
 
 #include "app/autoplay/moves/Moves.h"
 #include "core/SettingsKeys.h"
@@ -11,6 +12,9 @@
 namespace sb {
 
 namespace {
+
+// The level map's scene, opened from the menu's map button.
+constexpr std::string_view kLevelMap = "03LevelSelection";
 
 constexpr std::array<std::string_view, 5> kDialogAnswers = {"PolicyAccept", "ExitNo", "RateUs_No",
                                                             "Settongs_ok", "Cancel"};
@@ -31,6 +35,14 @@ class MenuMoves : public MoveStrategy {
       for (auto& b : view.ButtonsCalling(answer))
         out.push_back(TapMove(view, *b.object, Urgency::Dialog, std::string(answer), 40));
     const std::string& want = view.intent().scene;
+    if (want == scenes::Gameplay && view.intent().viaMap) {
+      for (auto& b : view.ButtonsCalling("LoadingScreen", "MainMenuController"))
+        if (const std::string* to =
+                b.binding->args.empty() ? nullptr : std::get_if<std::string>(&b.binding->args[0]);
+            to && *to == kLevelMap)
+          out.push_back(TapMove(view, *b.object, Urgency::Level, "level map", 60));
+      return;
+    }
     if (want == scenes::Gameplay) {
       for (auto& b : view.ButtonsCalling("PlayBtn"))
         out.push_back(TapMove(view, *b.object, Urgency::Level, "play", 60));
