@@ -3,7 +3,8 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
 
 find_package(Threads REQUIRED)
-snackbox_layer(sb_sdl FOLDERS platform/sdl ON sb_engine PkgConfig::SDL2 Threads::Threads)
+# It reuses the headless backend's picture comparison for the journey screenshots.
+snackbox_layer(sb_sdl FOLDERS platform/sdl ON sb_engine sb_headless PkgConfig::SDL2 Threads::Threads)
 # The browser's frame loop and storage join this backend in the browser build (cmake/Web.cmake);
 # listed here so that the include check covers them in every build.
 snackbox_layer_table(sb_web FOLDERS platform/web ON sb_sdl sb_headless)
