@@ -29,15 +29,21 @@ inline double PeakRssMb() {
   return static_cast<double>(u.ru_maxrss) / 1024.0;
 }
 
-// One line of the table the bench script gathers: "row | value | reference | ratio | target".
+// One figure for the bench script, which gathers them over repeats:
+//   ROW|what|value|unit|reference|reference's name|kind|low|high
+// kind "ratio": value ÷ reference must lie in [low, high]; kind "value": the value itself must.
+// The met column is the script's, worked out on the medians.
+inline void Row(const char* what, double value, const char* unit, double reference,
+                const char* refWhat, const char* kind, double low, double high) {
+  std::printf("ROW|%s|%.4f|%s|%.4f|%s|%s|%.4f|%.4f\n", what, value, unit, reference, refWhat, kind,
+              low, high);
+  std::fflush(stdout);
+}
+
+// The common case: at most `target`, as a ratio to the reference or as a value.
 inline void Row(const char* what, double value, const char* unit, double reference,
                 const char* refWhat, double target, bool ratioTarget) {
-  double ratio = reference > 0 ? value / reference : 0;
-  bool met = ratioTarget ? ratio <= target : value <= target;
-  std::printf("ROW|%s|%.2f %s|%s %.2f %s|%.2fx|%s %.2f%s|%s\n", what, value, unit, refWhat,
-              reference, unit, ratio, ratioTarget ? "<=" : "<=", target, ratioTarget ? "x" : unit,
-              met ? "met" : "NOT met");
-  std::fflush(stdout);
+  Row(what, value, unit, reference, refWhat, ratioTarget ? "ratio" : "value", 0, target);
 }
 
 }  // namespace bench

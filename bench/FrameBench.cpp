@@ -1,5 +1,6 @@
 // One headless frame of 500 objects, each with a looping tween, a timed sequence and a collider,
-// measured beside a copy of one 1080x1920 RGBA canvas (8,294,400 bytes).
+// measured beside a copy of one 1080x1920 RGBA canvas (8,294,400 bytes); and what the idle hint
+// and the voice add to a frame of the gameplay scene.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -8,7 +9,11 @@
 #include <new>
 #include <vector>
 
+#include "core/IdleHint.h"
+#include "core/NextMove.h"
+#include "game/GameTypes.h"
 #include "platform/examples/ExampleComponents.h"
+#include "platform/headless/HeadlessGame.h"
 #include "platform/headless/HeadlessServices.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Sprite.h"
@@ -77,6 +82,58 @@ void BM_CanvasCopy(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CanvasCopy)->Unit(benchmark::kMicrosecond);
+
+// The tutorial machine level with the idle hand tapping on the padlock (its voice has spoken):
+// what the hint adds to each frame's step while it shows, including its look every quarter
+// second for the scene's own hands.
+sb::IdleHint* MachineLevelWithHand(sb::HeadlessGame& g) {
+  sb::RegisterGameTypes();
+  g.svc.settings.SetInt("FirstPlay", 1);
+  g.svc.settings.SetInt("Sound", 1);
+  g.svc.settings.SetInt("Level_Number", 2);
+  if (!g.Load("04Gameplay")) return nullptr;
+  g.Frames(10);
+  g.TapObject("PopUpCanvas/Story/Panel/Go");
+  g.Seconds(16);  // three hints' worth: the step's line has been read
+  sb::GameObject* o = g.Find("GameCanvas/Hints");
+  return o ? o->GetComponent<sb::IdleHint>() : nullptr;
+}
+
+void BM_IdleHintStepWhileShowing(benchmark::State& state) {
+  sb::HeadlessGame g;
+  sb::IdleHint* hint = MachineLevelWithHand(g);
+  if (!hint || !hint->showing) {
+    state.SkipWithError("no idle hand on the machine level");
+    return;
+  }
+  // Steps at the frame's pace: the world's clock is not advanced, so the quarter-second look is
+  // counted by the hint itself at 1/60 s a call, as in play.
+  for (auto _ : state) {
+    hint->Update();
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_IdleHintStepWhileShowing)->Unit(benchmark::kMicrosecond);
+
+// The search the hand makes when it comes (after five quiet seconds; once a second while no
+// move can be shown): every component's answer on the level, then the finger's reach for the
+// first one. The reach is the engine's UI hit test, most of the cost.
+void BM_IdleHintSearch(benchmark::State& state) {
+  sb::HeadlessGame g;
+  if (!MachineLevelWithHand(g)) {
+    state.SkipWithError("no gameplay scene");
+    return;
+  }
+  std::vector<sb::NextMove> moves;
+  for (auto _ : state) {
+    moves.clear();
+    sb::CollectNextMoves(g.w(), moves);
+    if (!moves.empty())
+      if (const sb::GameObject* t = moves.front().target.Get())
+        benchmark::DoNotOptimize(sb::FingerReaches(g.w(), *t, sb::FingerPoint(g.w(), *t)));
+  }
+}
+BENCHMARK(BM_IdleHintSearch)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -64,12 +64,32 @@ void BM_PanFrameDrawn(benchmark::State& state, const char* scene, int width) {
   }
   g.w().input.PointerUp({1060, y});
 }
-// At the window's opening size and at the full design size; the main menu beside them, for scale.
+// The reference: a frame of a world with nothing in it, the clear and the present alone.
+void BM_EmptyFrameDrawn(benchmark::State& state, int width) {
+  sb::HeadlessGame g;
+  sb::OffscreenRenderer off(&g.svc.log, width, width * 16 / 9);
+  if (!off.ok()) {
+    state.SkipWithError("no software renderer");
+    return;
+  }
+  for (auto _ : state) {
+    g.w().StepFixed();
+    off.Render(g.w());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK_CAPTURE(BM_EmptyFrameDrawn, Empty540, 540)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_EmptyFrameDrawn, Empty1080, 1080)->Unit(benchmark::kMillisecond);
+
+// At the window's opening size and at the full design size; the main menu and a level (the
+// jigsaw machine, with the most pictures) beside them.
 BENCHMARK_CAPTURE(BM_PanFrameDrawn, LevelMap540, "03LevelSelection", 540)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PanFrameDrawn, LevelMap1080, "03LevelSelection", 1080)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PanFrameDrawn, MainMenu540, "02MainMenu", 540)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PanFrameDrawn, Gameplay540, "04Gameplay", 540)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PanFrameDrawn, Jigsaw540, "05Puzzle", 540)->Unit(benchmark::kMillisecond);
 #endif
 
 }  // namespace

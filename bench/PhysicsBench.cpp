@@ -13,6 +13,8 @@ namespace {
 
 enum class Layout { Column, Row, Grid };
 
+int g_frames = 40;
+
 double FrameMs(int n, Layout layout) {
   sb::HeadlessServices svc;
   sb::World w(svc.services());
@@ -37,7 +39,7 @@ double FrameMs(int n, Layout layout) {
   }
   for (int i = 0; i < 5; ++i) w.Step(1.0f / 60);
   std::vector<double> t;
-  for (int i = 0; i < 40; ++i) {
+  for (int i = 0; i < g_frames; ++i) {
     double t0 = bench::NowMs();
     w.Step(1.0f / 60);
     t.push_back(bench::NowMs() - t0);
@@ -47,7 +49,10 @@ double FrameMs(int n, Layout layout) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  // `--smoke`: a few frames of each, to show that the program still runs.
+  bool smoke = argc > 1 && std::string(argv[1]) == "--smoke";
+  if (smoke) g_frames = 2;
   const char* names[] = {"column", "row", "grid"};
   double worst10k = 0;
   for (Layout l : {Layout::Column, Layout::Row, Layout::Grid}) {
@@ -56,11 +61,10 @@ int main() {
     std::printf(
         "physics %s: 2,000 colliders %.2f ms, 10,000 colliders %.2f ms, growth exponent %.2f\n",
         names[static_cast<int>(l)], small, big, exponent);
-    if (l == Layout::Column)
-      bench::Row("frame, 10,000 colliders sharing an x range (vs 2,000)", big, "ms", small,
-                 "2,000:", 2.5, false);
+    std::string what = std::string("frame, 10,000 colliders, ") + names[static_cast<int>(l)];
+    bench::Row(what.c_str(), big, "ms", small, "2,000 colliders", 2.5, false);
     worst10k = std::max(worst10k, big);
   }
-  bench::Row("frame, 10,000 colliders, worst layout", worst10k, "ms", 0, "-", 2.5, false);
+  std::printf("worst layout at 10,000 colliders: %.2f ms\n", worst10k);
   return 0;
 }

@@ -1,13 +1,16 @@
 // The window program's frames through a play-through, vsync off: splash -> menu -> level
-// selection -> gameplay, then every level of the gameplay scene in turn, twice. Each frame is a
+// selection -> gameplay -> menu -> each mini-game, then every level of the gameplay scene in
+// turn, twice. Each frame is a
 // world step at the game's fixed step, a draw and a present; the longest frame of each scene
 // change is set against the 16.7 ms of a 60 fps frame. Sound goes to the desktop audio service
 // (run with SDL_AUDIODRIVER=dummy), so the memory figure holds the sound bank too.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "BenchUtil.h"
 #include "core/gameManager.h"
@@ -30,6 +33,7 @@ struct Run {
   sb::SceneRenderer& scene;
   SDL_Renderer* renderer;
   double longest = 0;
+  double parts[3] = {0, 0, 0};  // the longest frame's step, draw and present
   void Frame() {
     double t0 = bench::NowMs();
     SDL_Event e;
@@ -37,11 +41,19 @@ struct Run {
     }
     game.Frames(1);
     audio.Pump();
+    double t1 = bench::NowMs();
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(renderer, &ow, &oh);
     scene.Draw(game.w(), sb::View::Letterbox(ow, oh));
+    double t2 = bench::NowMs();
     SDL_RenderPresent(renderer);
-    longest = std::max(longest, bench::NowMs() - t0);
+    double t3 = bench::NowMs();
+    if (t3 - t0 > longest) {
+      longest = t3 - t0;
+      parts[0] = t1 - t0;
+      parts[1] = t2 - t1;
+      parts[2] = t3 - t2;
+    }
   }
   void Seconds(float s) {
     for (int i = 0; i < static_cast<int>(s * 60); ++i) Frame();
@@ -67,7 +79,11 @@ struct Run {
 }  // namespace
 
 int main(int argc, char** argv) {
-  bool rssOnly = argc > 1 && std::strcmp(argv[1], "--rss") == 0;
+  bool rssOnly = false, smoke = false;
+  for (int i = 1; i < argc; ++i) {
+    rssOnly = rssOnly || std::strcmp(argv[i], "--rss") == 0;
+    smoke = smoke || std::strcmp(argv[i], "--smoke") == 0;  // three changes, two levels
+  }
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
     std::fprintf(stderr, "no display: %s\n", SDL_GetError());
     return 1;
@@ -98,63 +114,110 @@ int main(int argc, char** argv) {
     Run run{game, audio, scene, win.renderer};
     auto sceneIs = [&](const char* name) { return game.w().activeSceneName() == name; };
 
+    // Each change is reached the way a finger reaches it and timed from the press (or the
+    // splash's own timer) until the next scene has run a while: its first visit, every frame.
+    struct Change {
+      const char* what;
+      double longest, step, draw, present;
+    };
+    std::vector<Change> changes;
+    bool ok = true;
+    auto until = [&](const char* scene, float seconds) {
+      for (int i = 0; i < static_cast<int>(seconds * 60) && !sceneIs(scene); ++i) run.Frame();
+      run.Seconds(1.0f);  // the new scene's first second: its pictures are made here
+      if (!sceneIs(scene)) {
+        std::fprintf(stderr, "the play-through did not reach %s (at %s)\n", scene,
+                     game.w().activeSceneName().c_str());
+        ok = false;
+      }
+    };
+    auto change = [&](const char* what, const char* tapPath, const char* scene, float seconds) {
+      if (!ok) return;
+      run.Take();
+      if (tapPath && !run.Tap(tapPath)) {
+        std::fprintf(stderr, "nothing to press at %s in %s\n", tapPath,
+                     game.w().activeSceneName().c_str());
+        ok = false;
+        return;
+      }
+      until(scene, seconds);
+      double step = run.parts[0], draw = run.parts[1], present = run.parts[2];
+      changes.push_back({what, run.Take(), step, draw, present});
+      run.Seconds(1.5f);  // the buttons pop in before the next press
+    };
+
     double t0 = bench::NowMs();
     game.Load("01Splash");
     run.Frame();
     double firstSplash = bench::NowMs() - t0;
-    run.Take();
-    run.Seconds(4.5);
-    double toMenu = run.Take();
-    bool ok = sceneIs("02MainMenu");
-    ok = ok && run.Tap("Canvas/LevelsButton");
-    run.Seconds(5.6);
-    double toLevels = run.Take();
-    ok = ok && sceneIs("03LevelSelection");
-    ok = ok && run.Tap("Canvas/LevelGrid/Level1");
-    run.Seconds(5.4);
-    double toGameplay = run.Take();
-    ok = ok && sceneIs("04Gameplay");
-    run.Seconds(3);
-    double inGameplay = run.Take();
-    if (!ok) {
-      std::fprintf(stderr, "the play-through did not reach the gameplay scene (at %s)\n",
-                   game.w().activeSceneName().c_str());
-      exitCode = 1;
+    change("splash -> menu", nullptr, "02MainMenu", 6);
+    change("menu -> level selection", "Canvas/LevelsButton", "03LevelSelection", 9);
+    change("level selection -> gameplay", "Canvas/Map/LevelGrid/Level1", "04Gameplay", 9);
+    if (!smoke) {
+      // The story card's go, the pause button, then the pause dialog's menu button.
+      ok = run.Tap("PopUpCanvas/Story/Panel/Go") && run.Tap("GameCanvas/HUD/PauseButton");
+      run.Seconds(0.6f);
+      change("gameplay -> menu", "PopUpCanvas/Dialogs/PauseDialog/Panel/Buttons/Menu", "02MainMenu",
+             9);
+      const char* games[][3] = {{"CatchButton", "07ObjectsCatching", "menu -> catch"},
+                                {"CollectButton", "06CollectItems", "menu -> hunt"},
+                                {"PuzzleButton", "05Puzzle", "menu -> jigsaw"}};
+      for (auto& g : games) {
+        if (!ok) break;
+        if (!sceneIs("02MainMenu")) {
+          game.w().LoadScene("02MainMenu");
+          until("02MainMenu", 1);
+          run.Seconds(1.5f);
+        }
+        run.Tap("Canvas/MinigamesButton");
+        run.Seconds(1);
+        change(g[2], (std::string("Canvas/MinigamesButton/") + g[0]).c_str(), g[1], 9);
+      }
     }
     // Every level, twice: the second round must not grow the memory.
     double levelLoad = 0, rssFirst = 0;
     int levels = 0;
-    if (sb::gameManager* gm = sb::gameManager::instance.Get())
-      levels = static_cast<int>(gm->AllLevelsData.size());
-    if (levels == 0) {
-      std::fprintf(stderr, "the gameplay scene lists no levels\n");
-      exitCode = 1;
+    if (ok)
+      if (sb::gameManager* gm = sb::gameManager::instance.Get())
+        levels = static_cast<int>(gm->AllLevelsData.size());
+    if (ok && !sceneIs("04Gameplay")) {
+      game.w().LoadScene("04Gameplay");
+      until("04Gameplay", 1);
     }
-    for (int round = 0; round < 2; ++round) {
+    if (ok)
+      if (sb::gameManager* gm = sb::gameManager::instance.Get())
+        levels = static_cast<int>(gm->AllLevelsData.size());
+    if (ok && levels == 0) {
+      std::fprintf(stderr, "the gameplay scene lists no levels\n");
+      ok = false;
+    }
+    if (smoke) levels = std::min(levels, 2);
+    for (int round = 0; ok && round < 2; ++round) {
       for (int level = 1; level <= levels; ++level) {
         settings.SetInt("Level_Number", level);
         game.w().LoadScene("04Gameplay");
-        run.Seconds(1.5);
+        run.Seconds(smoke ? 0.2f : 1.5f);
         levelLoad = std::max(levelLoad, run.Take());
       }
       if (round == 0) rssFirst = bench::PeakRssMb();
     }
+    if (!ok) exitCode = 1;
     double rss = bench::PeakRssMb();
     if (rssOnly) {
       std::printf("%.2f %.2f\n", rss, rssFirst);
     } else {
       std::printf("first frame of the splash: %.2f ms\n", firstSplash);
-      std::printf("gameplay frames after the change: longest %.2f ms\n", inGameplay);
       std::printf("longest frame of the gameplay scene reloaded at once for each level: %.2f ms\n",
                   levelLoad);
       std::printf("peak memory after one round of every level %.1f MB, after two %.1f MB\n",
                   rssFirst, rss);
-      bench::Row("longest frame, splash -> menu", toMenu, "ms", 16.7, "a 60 fps frame", 16.7,
-                 false);
-      bench::Row("longest frame, menu -> level selection", toLevels, "ms", 16.7, "a 60 fps frame",
-                 16.7, false);
-      bench::Row("longest frame, level selection -> gameplay", toGameplay, "ms", 16.7,
-                 "a 60 fps frame", 16.7, false);
+      for (auto& c : changes)
+        std::printf("%s: longest frame %.1f ms = step %.1f + draw %.1f + present %.1f\n", c.what,
+                    c.longest, c.step, c.draw, c.present);
+      for (auto& c : changes) {
+        std::string what = std::string("longest frame, ") + c.what;
+        bench::Row(what.c_str(), c.longest, "ms", 16.7, "a 60 fps frame", 16.7, false);
+      }
       std::printf("PEAK|%.2f|%.2f\n", rss, rssFirst);
     }
     // The world's audio sources say goodbye to the audio service, so the world goes first.

@@ -1,100 +1,145 @@
 #!/usr/bin/env python3
-"""Runs every speed benchmark a few times and prints the table of medians.
+"""Runs every speed benchmark a few times and prints the table of medians (or, with --json, one
+JSON line per figure). --smoke runs each program once on a tiny workload: it must finish and
+print its figures; nothing is judged.
 
 Run through scripts/bench.sh, which builds the programs and provides a display (Xvfb)."""
+import json
 import os
-import re
 import statistics
 import subprocess
 import sys
 import tempfile
 import time
 
-build = sys.argv[1]
-repeats = int(os.environ.get("BENCH_REPEATS", "3"))
-env = dict(os.environ, SDL_AUDIODRIVER="dummy")
+args = [a for a in sys.argv[1:] if not a.startswith("--")]
+as_json = "--json" in sys.argv
+smoke = "--smoke" in sys.argv
+build = args[0]
+repeats = 1 if smoke else int(os.environ.get("BENCH_REPEATS", "3"))
+env = dict(os.environ, SDL_AUDIODRIVER=os.environ.get("SDL_AUDIODRIVER", "dummy"))
 
 
-def run(args):
-    out = subprocess.run(args, env=env, capture_output=True, text=True, check=True)
+def run(cmd, extra_env=None):
+    out = subprocess.run(cmd, env=dict(env, **(extra_env or {})), capture_output=True, text=True)
+    if out.returncode != 0:
+        sys.stderr.write(out.stdout + out.stderr)
+        raise SystemExit(f"{' '.join(cmd)} failed with exit code {out.returncode}")
     return out.stdout
 
 
-def rows_of(text):
-    """ROW|what|value unit|reference|ratio|target|met -> {what: (value, unit, ref, ratio, target)}"""
-    rows = {}
+# One figure: every repeat's (value, reference); judged on the medians.
+figures = {}  # name -> dict(unit, ref_name, kind, low, high, samples=[(value, reference)])
+
+
+def add(name, value, unit, reference, ref_name, kind, low, high):
+    f = figures.setdefault(name, dict(unit=unit, ref_name=ref_name, kind=kind, low=low,
+                                      high=high, samples=[]))
+    f["samples"].append((value, reference))
+
+
+def add_rows(text):
     for line in text.splitlines():
         if line.startswith("ROW|"):
-            _, what, value, ref, ratio, target, _met = line.split("|")
-            rows[what] = (value, ref, ratio, target)
-    return rows
+            _, name, value, unit, ref, ref_name, kind, low, high = line.split("|")
+            add(name, float(value), unit, float(ref), ref_name, kind, float(low), float(high))
 
 
+def summary(name, f):
+    values = [v for v, _ in f["samples"]]
+    refs = [r for _, r in f["samples"]]
+    # Paired: each run's ratio to the reference timed beside it.
+    ratios = [v / r for v, r in f["samples"] if r > 0]
+    ratio = statistics.median(ratios) if ratios else None
+    judged = ratio if f["kind"] == "ratio" else statistics.median(values)
+    spread_of = ratios if f["kind"] == "ratio" else values
+    target = (f"<= {f['high']:g}" if f["low"] <= 0 else f"{f['low']:g}-{f['high']:g}") + \
+        ("x" if f["kind"] == "ratio" else f" {f['unit']}")
+    return dict(name=name, value=round(statistics.median(values), 3), unit=f["unit"],
+                reference=round(statistics.median(refs), 3) if any(refs) else None,
+                reference_name=f["ref_name"], ratio=round(ratio, 3) if ratio else None,
+                target=target, met=None if smoke else bool(judged is not None and
+                                                            f["low"] <= judged <= f["high"]),
+                spread=[round(min(spread_of), 3), round(max(spread_of), 3)] if spread_of else None,
+                repeats=len(values))
 
-table = []  # (what, median value, unit, median reference, ratio, target text, met)
 
-
-def add_median(samples, what):
-    values = [float(s[what][0].split()[0]) for s in samples]
-    unit = samples[0][what][0].split()[1]
-    refs = [float(re.findall(r"[-0-9.]+", s[what][1])[-1]) for s in samples]
-    v, r = statistics.median(values), statistics.median(refs)
-    target = samples[0][what][3]
-    t = float(re.findall(r"[0-9.]+", target)[0])
-    ratio_target = target.endswith("x")
-    ratio = v / r if r > 0 else 0
-    met = (ratio if ratio_target else v) <= t
-    table.append((what, f"{v:.2f} {unit}", f"{samples[0][what][1].split()[0]} {r:.2f} {unit}" if r else "-",
-                  f"{ratio:.2f}x" if r else "-", target, "met" if met else "NOT met"))
-
-
-# Start-up: exec -> first frame shown (the program leaves after it), beside a plain SDL2 window.
+# Start-up: exec -> first frame shown (the program leaves after it), beside a plain SDL2 window
+# that opens audio too, in pairs.
 settings = tempfile.NamedTemporaryFile(suffix=".json", delete=False).name
 os.unlink(settings)
 game = [f"{build}/snackbox", "--frames", "1", "--no-ads", "--settings", settings]
 ref = [f"{build}/bench_min_window"]
-g, m = [], []
-mark_env = dict(env, SNACKBOX_FIRST_FRAME_MARK="1")
-for _ in range(max(5, repeats * 3)):
-    for args, into in ((game, g), (ref, m)):
+for _ in range(1 if smoke else max(5, repeats * 3)):
+    pair = []
+    for cmd in (game, ref):
         t0 = time.monotonic() * 1000
-        out = subprocess.run(args, env=mark_env, capture_output=True, text=True, check=True)
+        out = subprocess.run(cmd, env=dict(env, SNACKBOX_FIRST_FRAME_MARK="1"),
+                             capture_output=True, text=True, check=True)
         shown = [l for l in out.stderr.splitlines() if l.startswith("first frame ")]
-        into.append(float(shown[0].split()[-1]) - t0)
-gs, ms = statistics.median(g), statistics.median(m)
-table.append(("exec -> first frame shown (audio: dummy driver)", f"{gs:.1f} ms",
-              f"SDL2 window {ms:.1f} ms", f"{gs / ms:.2f}x", "<= 1.50x",
-              "met" if gs / ms <= 1.5 else "NOT met"))
+        pair.append(float(shown[0].split()[-1]) - t0)
+    add("exec -> first frame shown", pair[0], "ms", pair[1], "SDL2 window with audio", "ratio", 0,
+        1.3)
 
-# Scene load against the JSON parse.
-samples = [rows_of(run([f"{build}/bench_load", "04Gameplay", "15"])) for _ in range(repeats)]
-for what in samples[0]:
-    add_median(samples, what)
+# Scene load against the JSON parse, and the load as the level list grows.
+for _ in range(repeats):
+    add_rows(run([f"{build}/bench_load", "04Gameplay", "2" if smoke else "9", "--levels",
+                  "1,19" if smoke else "1,19,76"]))
 
 # Scene changes in the window, vsync off, and the play-through's peak memory.
-samples, peaks = [], []
 for _ in range(repeats):
-    text = run([f"{build}/bench_scene_change"])
-    samples.append(rows_of(text))
-    peak = [l for l in text.splitlines() if l.startswith("PEAK|")][0].split("|")
-    peaks.append((float(peak[1]), float(peak[2])))
-for what in samples[0]:
-    add_median(samples, what)
-ref_rss = statistics.median(float(run(ref + ["--rss"]).strip()) for _ in range(repeats))
-peak = statistics.median(p[0] for p in peaks)
-first = statistics.median(p[1] for p in peaks)
-table.append(("peak memory, every level twice (after one round)",
-              f"{peak:.1f} MB ({first:.1f})", f"SDL2 window {ref_rss:.1f} MB",
-              f"{peak / ref_rss:.2f}x", "<= 150 MB, flat",
-              "met" if peak <= 150 and peak - first < 5 else "NOT met"))
+    text = run([f"{build}/bench_scene_change"] + (["--smoke"] if smoke else []))
+    add_rows(text)
+    peak, first = [float(x) for x in
+                   [l for l in text.splitlines() if l.startswith("PEAK|")][0].split("|")[1:3]]
+    ref_rss = float(run(ref + ["--rss"]).strip())
+    add("peak memory, every level twice", peak, "MB", ref_rss, "SDL2 window with audio", "value",
+        0, 150)
+    add("memory growth in the second round", peak - first, "MB", 0, "-", "value", 0, 5)
 
-# Physics.
-samples = [rows_of(run([f"{build}/bench_physics"])) for _ in range(repeats)]
-for what in samples[0]:
-    add_median(samples, what)
+# Colliders.
+for _ in range(repeats):
+    add_rows(run([f"{build}/bench_physics"] + (["--smoke"] if smoke else [])))
 
-print(f"\nmedians of {repeats} runs\n")
-print("| what | value | reference | ratio | target | |")
-print("|---|---|---|---|---|---|")
-for row in table:
-    print("| " + " | ".join(row) + " |")
+# Frames drawn by the software renderer and the painting canvas, through Google Benchmark.
+bench_bin = f"{build}/snackbox_bench"
+if os.path.exists(bench_bin):
+    for _ in range(repeats):
+        out = json.loads(run([bench_bin, "--benchmark_format=json"] +
+                             (["--benchmark_min_time=0.001"] if smoke else [])))
+        by = {b["name"].split("/iterations")[0]: b for b in out["benchmarks"]}
+        empty = by.get("BM_EmptyFrameDrawn/Empty540", {}).get("real_time")
+        for scene in ("LevelMap540", "MainMenu540", "Gameplay540", "Jigsaw540"):
+            b = by.get(f"BM_PanFrameDrawn/{scene}")
+            if b and empty:
+                add(f"software frame, {scene[:-3]} (540x960) vs an empty frame", b["real_time"],
+                    "ms", empty, "empty frame", "ratio", 0, 2.5)
+        for key, what in (("BM_Stroke1000Stamps", "painting, 1,000-stamp stroke vs a canvas copy"),
+                          ("BM_FullCoverageScan", "painting, coverage scan vs memchr"),
+                          ("BM_UploadStrokeRows", "painting, stroke upload vs a canvas copy")):
+            b = by.get(key)
+            if b:
+                add(what, b["work_us"] / 1000, "ms", b["ref_us"] / 1000, "reference", "ratio", 0,
+                    {"BM_Stroke1000Stamps": 2.5, "BM_FullCoverageScan": 1.5}.get(key, 1.2))
+
+rows = [summary(n, f) for n, f in figures.items()]
+if as_json:
+    for r in rows:
+        print(json.dumps(r))
+    sys.exit(0)
+
+
+def fmt(x):
+    return "-" if x is None else f"{x:.2f}"
+
+
+print(f"\n{'smoke run' if smoke else f'medians of {repeats} runs'}\n")
+print("| what | value | reference | ratio | spread | target | |")
+print("|---|---|---|---|---|---|---|")
+for r in rows:
+    ref_text = f"{r['reference_name']} {fmt(r['reference'])} {r['unit']}" if r["reference"] else "-"
+    spread = f"{fmt(r['spread'][0])}-{fmt(r['spread'][1])}" if r["spread"] else "-"
+    ratio = f"{fmt(r['ratio'])}x" if r["ratio"] else "-"
+    met = "" if r["met"] is None else ("met" if r["met"] else "NOT met")
+    print(f"| {r['name']} | {fmt(r['value'])} {r['unit']} | {ref_text} | {ratio} | {spread} | "
+          f"{r['target']} | {met} |")

@@ -11,7 +11,7 @@ scripts/install-packages.sh chromium xvfb xauth
 command -v npm >/dev/null || scripts/install-packages.sh nodejs npm
 (cd tests/web && [ -d node_modules ] || npm ci --no-audit --no-fund --loglevel=error)
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DSNACKBOX_BENCH=OFF >/dev/null
-cmake --build build/release -j "$(nproc)" --target snackbox >/dev/null
+cmake --build build/release -j "${JOBS:-$(nproc)}" --target snackbox >/dev/null
 
 declare -A desktop desktopStep
 for s in "${SCENES[@]}"; do
@@ -39,5 +39,5 @@ node tests/web/frame-time.mjs build/web "$(command -v chromium)" "${SCENES[@]}" 
       printf "%-18s %11.3f %11.3f %7.2f %11.3f %11.3f %7.2f\n", s, b, d, (d > 0 ? b / d : 0),
         bs, ds, (ds > 0 ? bs / ds : 0) }'
   done
-echo "download: $(du -cb build/web/index.html build/web/snackbox.js build/web/snackbox.wasm build/web/snackbox.data | tail -1 | cut -f1) bytes" \
-  "($(cat build/web/index.html build/web/snackbox.js build/web/snackbox.wasm build/web/snackbox.data | gzip -9 | wc -c) gzipped)"
+files=(build/web/*)
+echo "download: $(cat "${files[@]}" | wc -c) bytes ($(for f in "${files[@]}"; do gzip -6 -c "$f"; done | wc -c) compressed, file by file)"

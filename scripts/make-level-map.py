@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Rebuilds the level map (assets/scenes/03LevelSelection.json) from the gameplay scene's level list,
-the driver script that runs through the whole sequence (tests/scripts/core/all_levels_in_order.script)
-and the two journeys that go to the last level (tests/scripts/journeys/); after it, rewrite the
-journeys' pictures with scripts/rewrite-journey-pictures.sh.
+the driver script that runs through the whole sequence (tests/scripts/core/all_levels_in_order.script),
+the two journeys that go to the last level (tests/scripts/journeys/; after it, rewrite the
+journeys' pictures with scripts/rewrite-journey-pictures.sh), and the pages that follow the list:
+the sticker album's (assets/scenes/09StickerAlbum.json) and the skill page of the parents' corner
+(assets/scenes/08ParentsCorner.json), whose rows group the levels by their Skill.
 
 One building and one level button per entry of AllLevelsData in assets/scenes/04Gameplay.json,
 strung along a winding park road, the building picked by the level's kind. Run it after adding,
@@ -19,6 +21,9 @@ import math
 import random
 import sys
 from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+import level_pages  # noqa: E402
 
 ROOT = Path(__file__).resolve().parent.parent
 ASSETS = ROOT / "assets"
@@ -69,6 +74,15 @@ def level_names():
                                      f"are in different orders:\n  {names}\n  {children}")
                 return names
     raise SystemExit("04Gameplay.json has no gameManager with AllLevelsData")
+
+
+def level_skills():
+    doc = json.loads(GAMEPLAY.read_text())
+    for obj in doc["objects"]:
+        for comp in obj.get("components", []):
+            if comp.get("type") == "gameManager":
+                return [rec.get("Skill", "") for rec in comp["fields"]["AllLevelsData"]]
+    return []
 
 
 def level_prefab(name):
@@ -460,9 +474,16 @@ def celebration_journey():
 
 
 def main():
+    names = level_names()
+    boxes = [(i + 1, name, level_prefab(name)) for i, name in enumerate(names)
+             if kind_of(name)[0] == "lunchbox"]
     outputs = {
         SCENE: json.dumps(build(), indent=2, ensure_ascii=False) + "\n",
         RUN_SCRIPT: run_script(),
+        level_pages.ALBUM: json.dumps(level_pages.album_scene(boxes), indent=2, ensure_ascii=False) + "\n",
+        level_pages.CORNER: json.dumps(level_pages.corner_scene(
+            [(i + 1, name, skill, kind_of(name)[0]) for i, (name, skill) in enumerate(zip(names, level_skills()))],
+            {k: v[2] for k, v in KINDS.items()}), indent=2, ensure_ascii=False) + "\n",
         JOURNEYS / "map_top_last_shop_to_level.script": last_shop_journey(),
         JOURNEYS / "celebration_then_home.script": celebration_journey(),
     }

@@ -34,6 +34,8 @@ PREFIX_DIR="$(mktemp -d)"
 trap 'rm -rf "$PREFIX_DIR"' EXIT
 cmake --install build/tests --prefix "$PREFIX_DIR" >/dev/null
 scripts/check-install.sh "$PREFIX_DIR" "$PREFIX_DIR/bin/snackbox"
+echo "== every benchmark once, on a tiny workload =="
+BENCH_BUILD=build/tests scripts/bench.sh --smoke
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer =="
 ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
   ctest --test-dir build/sanitize --output-on-failure -j "$JOBS"

@@ -68,16 +68,18 @@ for line in sorted(open(sys.argv[1]), key=lambda l: (l.split()[1], int(l.split()
     if report:
         where = f"  STUCK in {report['scene']} level {report.get('level', '-')}: {report['why']}"
     print(f"{kind:8} {what:18} {done['simulated_minutes']:6.1f} min  won {done['wins']:4}  "
-          f"lost {done['losses']:3}  mini-games won {done.get('minigames_won', 0):3} lost {done.get('minigames_lost', 0):2}  errors {done['log_errors']:3}  relaunches {done['relaunches']:2}  "
+          f"lost {done['losses']:3}  mini-games won {done.get('minigames_won', 0):3} lost {done.get('minigames_lost', 0):2}  errors {done['log_errors']:3}  hints {done.get('hints_seen', 0):3} amiss {done.get('hints_amiss', 0):2}  relaunches {done['relaunches']:2}  "
           f"rss {done['rss_start_kb']/1024:6.1f} -> {done['rss_end_kb']/1024:6.1f} MB  "
           f"peak {done['peak_rss_kb']/1024:6.1f} MB{where}")
+amiss = sum(r.get('hints_amiss', 0) for r in rows)
 if rows:
     print(f"runs {len(rows)}, stuck {stuck}, simulated minutes {sum(r['simulated_minutes'] for r in rows):.0f}, "
           f"won {sum(r['wins'] for r in rows)}, lost {sum(r['losses'] for r in rows)}, "
           f"mini-games won {sum(r.get('minigames_won', 0) for r in rows)}, "
           f"lost {sum(r.get('minigames_lost', 0) for r in rows)}, "
           f"logged errors {sum(r['log_errors'] for r in rows)}, "
+          f"hints seen {sum(r.get('hints_seen', 0) for r in rows)}, amiss {amiss}, "
           f"rss at start {min(r['rss_start_kb'] for r in rows)/1024:.1f}-{max(r['rss_start_kb'] for r in rows)/1024:.1f} MB, "
           f"at end {min(r['rss_end_kb'] for r in rows)/1024:.1f}-{max(r['rss_end_kb'] for r in rows)/1024:.1f} MB")
-sys.exit(1 if stuck else 0)
+sys.exit(1 if stuck or amiss else 0)
 PY

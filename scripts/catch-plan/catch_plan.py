@@ -52,9 +52,12 @@ for line in out.split('\n'):
     f, x, y = line.split()
     items[float(x)] = (int(f), float(y))
 SUFFIX = """
-# The 60th catch: play stops at once, the pop-up with its next button 2 s later.
+# The 60th catch: play stops at once, the pop-up with its next button 2 s later. The jar is
+# full; a finger that held the basket all along was never shown the idle hand.
+expect shown GameCanvas/Hints/IdleHand false
 pointer up 0 -5.9
 expect field Bucket BucketController score == 60
+expect field GameCanvas/HUD/Jar ProgressJar share == 1
 expect field GameCanvas/HUD/ScorePanel/Score Text text == "60"
 expect field MissItemDetector MissObjectsDetection Lives == 3
 expect shown GameCanvas/HUD false
@@ -62,6 +65,7 @@ expect shown Spawner false
 expect shown MissItemDetector false
 expect shown PopUpCanvas/LevelFailedPopup false
 expect shown PopUpCanvas/LevelCompletePopup false
+expect field GameCanvas/HUD/Jar ProgressJar share == 1
 seconds 2
 expect shown PopUpCanvas/LevelCompletePopup true
 expect shown PopUpCanvas/LevelCompletePopup/Panel/Buttons/Next true

@@ -16,6 +16,7 @@
 #include "platform/scene/World.h"
 #include "platform/sdl/AdPlaceholder.h"
 #include "platform/sdl/ArtCache.h"
+#include "platform/sdl/ClipCache.h"
 #include "platform/sdl/MainLoop.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/ScreenReader.h"
@@ -114,7 +115,7 @@ struct WindowRun::Parts {
         log(o.verbose),
         settings(o.settingsFile.empty() ? DefaultSettingsFile() : o.settingsFile, &log),
         random(static_cast<uint32_t>(std::time(nullptr))),
-        audio(&log),
+        audio(&log, ClipCache::DefaultFolder()),
         haptics(&log),
         app(&log) {
     if (WindowRunsAdPlaceholder(o)) ads = std::make_unique<AdPlaceholder>(&log);

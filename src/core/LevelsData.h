@@ -1,5 +1,7 @@
 #pragma once
 // One level of the main sequence, as the gameplay scene lists them in level-index order.
+#include <string>
+
 #include "platform/object/GameObject.h"
 #include "platform/object/Handle.h"
 
@@ -11,6 +13,7 @@ struct LevelsData {
   Handle<GameObject> Levels;        // the level's root; filled from the level parent's children
   Handle<GameObject> LevelsPosition;
   int ClimateNum = 0;
+  std::string Skill;  // what the level practises, as the parents' corner groups them
 };
 
 }  // namespace sb

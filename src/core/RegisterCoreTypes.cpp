@@ -5,7 +5,9 @@
 
 #include "core/ButtonsTweening.h"
 #include "core/GameStatus.h"
+#include "core/IdleHint.h"
 #include "core/LevelsData.h"
+#include "core/PlayTime.h"
 #include "core/PopUpsTweenEffect.h"
 #include "core/PopUpsTweening.h"
 #include "core/RotatingBackground.h"
@@ -27,12 +29,14 @@ void RegisterLevelController() {
                                           {"Pause", GameStatus::Pause},
                                           {"GameOver", GameStatus::GameOver},
                                           {"LevelComplete", GameStatus::LevelComplete}});
+  Register<PlayTimeClock>("PlayTimeClock");
   RegisterRecord<LevelsData>("LevelsData")
       .Field("IfLevelConsistTime", &LevelsData::IfLevelConsistTime)
       .Field("LevelsTime", &LevelsData::LevelsTime)
       .Field("Levels", &LevelsData::Levels)
       .Field("LevelsPosition", &LevelsData::LevelsPosition)
-      .Field("ClimateNum", &LevelsData::ClimateNum);
+      .Field("ClimateNum", &LevelsData::ClimateNum)
+      .Field("Skill", &LevelsData::Skill);
 
   using G = gameManager;
   Register<G>("gameManager")
@@ -80,6 +84,7 @@ void RegisterLevelController() {
       .Field("PermissionForAd", &G::PermissionForAd)
       .Field("CheckInternet", &G::CheckInternet)
       .Field("youAreRewarded", &G::youAreRewarded)
+      .Field("BreakCard", &G::BreakCard)
       .Field("Loading", &G::Loading)
       // "LoadingTitile": kept as the scene files spell it.
       .Field("LoadingTitile", &G::LoadingTitile)
@@ -130,6 +135,7 @@ void RegisterLevelController() {
       .Handler("GoToCatchObjectsMinigame", &G::GoToCatchObjectsMinigame)
       .Handler("GoToCollectItemsMinigame", &G::GoToCollectItemsMinigame)
       .Handler("GoToPuzzleMinigame", &G::GoToPuzzleMinigame)
+      .Handler("BreakOver", &G::BreakOver)
       .Handler("StarsTweening", &G::StarsTweening)
       .Handler("GameCompleteStarsTweening", &G::GameCompleteStarsTweening)
       .Handler("StarPunch", &G::StarPunch)
@@ -220,6 +226,14 @@ void RegisterPanels() {
       .Field("speakOnShow", &SpokenLine::speakOnShow)
       .Field("Voice", &SpokenLine::Voice)
       .Handler("Speak", &SpokenLine::Speak);
+  Register<IdleHint>("IdleHint")
+      .Field("Hand", &IdleHint::Hand)
+      .Field("idleSeconds", &IdleHint::idleSeconds)
+      .Field("StepLine", &IdleHint::StepLine)
+      .Field("showing", &IdleHint::showing)
+      .Field("hintsShown", &IdleHint::hintsShown)
+      .Field("hintsInRow", &IdleHint::hintsInRow)
+      .Field("pointingAt", &IdleHint::pointingAt);
   Register<RotatingBackground>("RotatingBackground")
       .Field("degreesPerSecond", &RotatingBackground::degreesPerSecond);
 }

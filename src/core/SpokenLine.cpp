@@ -20,10 +20,20 @@ std::string SpokenLine::Text() const {
   return story ? *story : std::string();
 }
 
-// Like every other sound of the game, the voice keeps quiet when the player turned sound off.
 void SpokenLine::Speak() {
-  if (world().settings().GetInt(keys::Sound) != 1) return;
-  if (AudioSource* v = Voice.Get()) v->Speak(Text());
+  AudioSource* v = Voice.Get();
+  if (!v) v = GetComponent<AudioSource>();
+  if (v) SpeakIfSoundOn(*v, Text());
+}
+
+void SpeakIfSoundOn(AudioSource& voice, const std::string& text) {
+  if (voice.world().settings().GetInt(keys::Sound) != 1) return;
+  voice.Speak(text);
+}
+
+void SayLineOf(const Handle<GameObject>& o) {
+  if (GameObject* g = o.Get())
+    if (auto* line = g->GetComponent<SpokenLine>()) line->Speak();
 }
 
 }  // namespace sb

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "core/LevelRecords.h"
 #include "core/SettingsKeys.h"
 #include "core/SoundsManager.h"
 #include "core/Utf8.h"
@@ -114,7 +115,12 @@ void gameManager::OK_Objective() {
   IsGameStart = true;
   Show(hud, true);
   onControlsHud(true);
+  // Only the level played is built: the others stay empty shells, so that the scene's load does
+  // not grow with the length of the list.
+  if (GameObject* root = level ? level->Levels.Get() : nullptr) world().BuildDeferred(*root);
   if (level) Show(level->Levels, true);
+  if (GameObject* root = level ? level->Levels.Get() : nullptr)
+    CountLevelPlayed(world().settings(), root->name);
   gameStatus = GameStatus::GamePlaying;
 }
 
@@ -122,7 +128,15 @@ void gameManager::Update() {
   const LevelsData* level = At(AllLevelsData, LevelNumber);
   bool timed = level && level->IfLevelConsistTime;
   if (timed && IsGameStart && gameStatus == GameStatus::GamePlaying) GameTimer();
-  if (world().input.backPressed()) Pause();
+  if (!world().input.backPressed()) return;
+  // The settings card is in front: the back key closes it, as its OK would. Pausing under it
+  // would stop the card's buttons halfway through popping in, out of reach.
+  if (SoundsManager* sm = SoundsManager::instance.Get())
+    if (GameObject* card = sm->Settings.Get(); card && card->activeInHierarchy()) {
+      sm->SettingsPanelOk();
+      return;
+    }
+  Pause();
 }
 
 void gameManager::GameTimer() {

@@ -7,6 +7,7 @@
 
 #include "core/GameStatus.h"
 #include "core/LevelsData.h"
+#include "core/NextMove.h"
 #include "platform/audio/Audio.h"
 #include "platform/object/Component.h"
 #include "platform/object/Handle.h"
@@ -19,7 +20,7 @@ namespace sb {
 
 struct GamePausedFlag;
 
-class gameManager : public Component {
+class gameManager : public Component, public NextMoveSource {
  public:
   // The registered controller; other components reach the level through it.
   static inline Instance<gameManager> instance;
@@ -83,6 +84,9 @@ class gameManager : public Component {
   Handle<GameObject> PermissionForAd;
   Handle<GameObject> CheckInternet;
   Handle<GameObject> youAreRewarded;
+  // The play-time reminder's card, shown at a level end instead of the result once the minutes
+  // a grown-up chose have passed; its one button goes to the menu.
+  Handle<GameObject> BreakCard;
 
   // Loading transition.
   Handle<GameObject> Loading;
@@ -109,6 +113,8 @@ class gameManager : public Component {
   void Awake() override;
   void Start() override;
   void Update() override;
+  // The tick that ends a lunch-box, toy or picture level, once it shows.
+  void NextMoves(std::vector<NextMove>& out) const override;
 
   // Level start, countdown, pause.
   void OK_Objective();
@@ -150,6 +156,7 @@ class gameManager : public Component {
   void GoToCatchObjectsMinigame();
   void GoToCollectItemsMinigame();
   void GoToPuzzleMinigame();
+  void BreakOver();
 
   // Completion stars.
   Sequence StarsTweening();
@@ -169,6 +176,8 @@ class gameManager : public Component {
   void Leave(std::string scene);
   Sequence ComeBackIfStillHere(float after);
   void ShowCompletionDialog();
+  // The break card in place of a result dialog, when a break is due; false otherwise.
+  bool ShowBreakCardIfDue();
   void HideLevelCanvases();
   void AdvanceProgress();
   void RestoreProgress();

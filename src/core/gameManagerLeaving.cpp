@@ -100,6 +100,10 @@ void gameManager::Menu() {
   }
 }
 
+void gameManager::BreakOver() {
+  Menu();
+}
+
 void gameManager::GoToCatchObjectsMinigame() {
   if (!BeginLeaving()) return;
   MiniGameLanding::catchObjects = true;

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "core/ButtonsTweening.h"
+#include "core/LevelRecords.h"
+#include "core/PlayTime.h"
 #include "core/PopUpsTweening.h"
 #include "core/SettingsKeys.h"
 #include "core/SoundsManager.h"
@@ -42,6 +44,9 @@ void gameManager::OnLevelComplete() {
     SoundsManager::instance->LevelComplete_DS->Play();
   if (gameStatus != GameStatus::GamePlaying || IsCompleted) return;
   gameStatus = GameStatus::LevelComplete;
+  if (LevelNumber >= 0 && LevelNumber < static_cast<int>(AllLevelsData.size()))
+    if (GameObject* root = AllLevelsData[static_cast<size_t>(LevelNumber)].Levels.Get())
+      MarkLevelDone(world().settings(), root->name);
   StartCoroutine(MissionCompleted());
   IsCompleted = true;
 }
@@ -74,12 +79,27 @@ Sequence gameManager::MissionCompleted() {
             .OnComplete(this, [this] { OnCompletionArrived(1, true); });
     }
   } else {
-    ShowCompletionDialog();
+    const bool resting = ShowBreakCardIfDue();
+    if (!resting) ShowCompletionDialog();
     AdvanceProgress();
+    // The break card is a calm end: no advertisement after it.
+    if (resting) {
+      isLevelCompButRetry = true;
+      co_return;
+    }
   }
   isLevelCompButRetry = true;
   co_await WaitSeconds{0.4f};
   if (world().services.ads) world().services.ads->ShowInterstitial();
+}
+
+bool gameManager::ShowBreakCardIfDue() {
+  if (!BreakCard || !BreakDue(world())) return false;
+  BreakTaken(world());
+  Show(hud, false);
+  Show(PopUpBG, true);
+  Show(BreakCard, true);
+  return true;
 }
 
 void gameManager::HideLevelCanvases() {
@@ -180,6 +200,10 @@ void gameManager::OnLevelFail() {
 
 Sequence gameManager::MissionFailed() {
   world().time.timeScale = 1;
+  if (ShowBreakCardIfDue()) {
+    isGameOver = true;
+    co_return;
+  }
   PopUpsTweening* reg = PopUpsTweening::instance.Get();
   bool timeOver = IsTimeOver;
   int dialog = timeOver ? 4 : 3;

@@ -28,6 +28,7 @@ class BucketController : public Component {
   void OnTriggerEnter2D(Collider2D& other) override;
 
   void HandleObjectCatch(FallingObject& fallingObject);
+  int caught() const { return score; }
 
  private:
   int score = 0;

@@ -62,12 +62,28 @@ void JigsawPiece::OnMouseUp() {
   if (auto* own = GetComponent<Collider2D>()) own->isTrigger = false;
   ShowSlot(false);
   PlayEmphasisPulse(world());
+  // Carried away and let go where it does not go (a tap that barely moved it says nothing).
+  Vec3 d = gameObject().position() - OrgPos;
+  if (d.x * d.x + d.y * d.y > kMissDistance * kMissDistance)
+    if (AudioSource* miss = MissSound.Get()) miss->Play();
 }
 
 void JigsawPiece::Update() {
   if (mainCheck || !check) return;
   float t = Clamp01(world().time.deltaTime() * kGlideRate);
   gameObject().SetPosition(Lerp(gameObject().position(), OrgPos, t));
+}
+
+// Let go, it stays in its returning state once home: only the way back counts.
+bool JigsawPiece::GlidingHome() const {
+  const Vec3 d = gameObject().position() - OrgPos;
+  return check && d.x * d.x + d.y * d.y > 0.0025f;
+}
+
+void JigsawPiece::NextMoves(std::vector<NextMove>& out) const {
+  const GameObject* slot = Placement.Get();
+  if (mainCheck || GlidingHome() || PointerHeld() || !slot || !TakesPresses(gameObject())) return;
+  out.push_back(DragTo(gameObject(), slot->position(), "piece " + gameObject().name));
 }
 
 }  // namespace sb

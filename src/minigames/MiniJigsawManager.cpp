@@ -2,6 +2,7 @@
 
 #include "core/MachineHandOver.h"
 #include "core/SharedSteps.h"
+#include "core/SpokenLine.h"
 #include "minigames/JigsawSets.h"
 #include "platform/object/GameObject.h"
 #include "platform/scene/World.h"
@@ -48,6 +49,7 @@ void MiniJigsawManager::Solve() {
 Sequence MiniJigsawManager::LevelComplete() {
   co_await WaitSeconds{kPopupDelay};
   ScaleTo(CodePopup, 1, kPopupGrow, Ease::OutBounce);
+  SayLineOf(CodePopup);
 }
 
 void MiniJigsawManager::Ok_Pressed() {

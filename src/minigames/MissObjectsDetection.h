@@ -21,14 +21,17 @@ class MissObjectsDetection : public Component {
   Handle<GameObject> Spawner;
   std::vector<Handle<GameObject>> Hearts;  // one per life
   Handle<AudioSource> ItemMissedSound;
+  float graceSeconds = 0;  // misses in the first seconds of play cost no heart
 
   static void Bind(TypeBuilder<MissObjectsDetection>& type);
+  void Start() override;
   void Update() override;
   void OnTriggerEnter2D(Collider2D& other) override;
 
  private:
   int Lives = 3;
   bool isGameOver = false;
+  float startedAt_ = 0;
 };
 
 }  // namespace sb

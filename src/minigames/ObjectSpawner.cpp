@@ -1,12 +1,19 @@
 #include "minigames/ObjectSpawner.h"
 
+#include "minigames/FallingObject.h"
 #include "platform/scene/World.h"
 
 namespace sb {
 
 void ObjectSpawner::Start() {
   World& w = world();
-  nextSpawnTime = float(w.time.time()) + w.random().Range(minSpawnDelay, maxSpawnDelay);
+  startedAt_ = float(w.time.time());
+  nextSpawnTime = startedAt_ + w.random().Range(minSpawnDelay, maxSpawnDelay);
+}
+
+float ObjectSpawner::Ramp() const {
+  if (rampSeconds <= 0) return 1;
+  return Clamp01((float(world().time.time()) - startedAt_) / rampSeconds);
 }
 
 void ObjectSpawner::Update() {
@@ -16,7 +23,9 @@ void ObjectSpawner::Update() {
 }
 
 void ObjectSpawner::CalculateNextSpawnTime() {
-  nextSpawnTime = float(world().time.time()) + 1.0f / spawnRate;
+  const float k = Ramp();
+  const float rate = startRate + (spawnRate - startRate) * k;
+  nextSpawnTime = float(world().time.time()) + 1.0f / (rate > 0 ? rate : spawnRate);
 }
 
 void ObjectSpawner::SpawnObject() {
@@ -29,7 +38,9 @@ void ObjectSpawner::SpawnObject() {
   float x = w.random().Range(-0.5f * spawnAreaSize.x, 0.5f * spawnAreaSize.x);
   float y0 = gameObject().position().y;
   float y = w.random().Range(y0 - 0.5f * spawnAreaSize.y, y0 + 0.5f * spawnAreaSize.y);
-  w.Instantiate(*original, Vec3{x, y, 0}, Vec3{0, 0, 0});
+  GameObject* copy = w.Instantiate(*original, Vec3{x, y, 0}, Vec3{0, 0, 0});
+  if (auto* f = copy ? copy->GetComponent<FallingObject>() : nullptr)
+    f->fallSpeed *= startSpeed + (1 - startSpeed) * Ramp();
 }
 
 }  // namespace sb

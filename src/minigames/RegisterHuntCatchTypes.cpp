@@ -8,6 +8,7 @@
 #include "minigames/ItemTap.h"
 #include "minigames/MissObjectsDetection.h"
 #include "minigames/ObjectSpawner.h"
+#include "minigames/ProgressJar.h"
 #include "minigames/SwipeBucket.h"
 #include "platform/data/Registry.h"
 
@@ -115,6 +116,9 @@ void ObjectSpawner::Bind(TypeBuilder<ObjectSpawner>& type) {
       .Field("spawnAreaSize", &ObjectSpawner::spawnAreaSize)
       .Field("minSpawnDelay", &ObjectSpawner::minSpawnDelay)
       .Field("maxSpawnDelay", &ObjectSpawner::maxSpawnDelay)
+      .Field("rampSeconds", &ObjectSpawner::rampSeconds)
+      .Field("startRate", &ObjectSpawner::startRate)
+      .Field("startSpeed", &ObjectSpawner::startSpeed)
       .Field("nextSpawnTime", &ObjectSpawner::nextSpawnTime)
       .Handler("SpawnObject", &ObjectSpawner::SpawnObject)
       .Handler("CalculateNextSpawnTime", &ObjectSpawner::CalculateNextSpawnTime);
@@ -148,7 +152,15 @@ void MissObjectsDetection::Bind(TypeBuilder<MissObjectsDetection>& type) {
       .Field("LivesText", &MissObjectsDetection::LivesText)
       .Field("Spawner", &MissObjectsDetection::Spawner)
       .Field("Hearts", &MissObjectsDetection::Hearts)
-      .Field("ItemMissedSound", &MissObjectsDetection::ItemMissedSound);
+      .Field("ItemMissedSound", &MissObjectsDetection::ItemMissedSound)
+      .Field("graceSeconds", &MissObjectsDetection::graceSeconds);
+}
+
+void ProgressJar::Bind(TypeBuilder<ProgressJar>& type) {
+  type.Field("Bucket", &ProgressJar::Bucket)
+      .Field("Fill", &ProgressJar::Fill)
+      .Field("fullHeight", &ProgressJar::fullHeight)
+      .Field("share", &ProgressJar::share);
 }
 
 namespace {
@@ -168,6 +180,7 @@ void RegisterHuntCatchTypes() {
   RegisterWithBind<BucketController>("BucketController");
   RegisterWithBind<SwipeBucket>("SwipeBucket");
   RegisterWithBind<MissObjectsDetection>("MissObjectsDetection");
+  RegisterWithBind<ProgressJar>("ProgressJar");
 }
 
 }  // namespace sb

@@ -20,6 +20,7 @@ void RegisterPiece(const char* name) {
       .Field("targetOrder", &T::targetOrder)
       .Field("Placement", &T::Placement)
       .Field("TapSound", &T::TapSound)
+      .Field("MissSound", &T::MissSound)
       .Handler("OrgPosition", &T::OrgPosition);
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/NextMove.h"
 #include "paint/CanvasEvents.h"
 #include "paint/DrawMode.h"
 #include "platform/math/Math.h"
@@ -22,7 +23,7 @@ class GameObject;
 class LineRenderer;
 struct Touch;
 
-class PelmarMasking : public Component {
+class PelmarMasking : public Component, public NextMoveSource {
  public:
   static constexpr int BASE_HEIGHT = 480;
   static constexpr int kFingers = 20;
@@ -71,6 +72,9 @@ class PelmarMasking : public Component {
   void Awake() override;
   void Update() override;
   void OnDestroy() override;
+  // A rub along the rows of the picture that are still to do, about a brush apart (carrying the
+  // followed object when the canvas paints under one).
+  void NextMoves(std::vector<NextMove>& out) const override;
 
   // --- set-up, clearing, upload, snapshots, setters ---
   void InitializeEverything();

@@ -5,6 +5,7 @@
 #include "paint/ChangingBG.h"
 #include "paint/MaskingHandler.h"
 #include "paint/PelmarMasking.h"
+#include "paint/RubFeedback.h"
 #include "paint/terynaam.h"
 #include "platform/audio/Audio.h"
 #include "platform/data/MeshCodecs.h"
@@ -75,6 +76,14 @@ void RegisterPaintTypes() {
       .Field("BGs", &ChangingBG::BGs)
       .Field("ParticlesToPlay", &ChangingBG::ParticlesToPlay)
       .Handler("ChangeBG", &ChangingBG::ChangeBG);
+  Register<RubFeedback>("RubFeedback")
+      .Field("Canvas", &RubFeedback::Canvas)
+      .Field("RubSound", &RubFeedback::RubSound)
+      .Field("Sparkles", &RubFeedback::Sparkles)
+      .Field("Progress", &RubFeedback::Progress)
+      .Field("soundGap", &RubFeedback::soundGap)
+      .Field("done", &RubFeedback::done)
+      .Field("rubs", &RubFeedback::rubs);
   Register<CanvasFinished>("CanvasFinished")
       .Field("Canvas", &CanvasFinished::Canvas)
       .Field("Sparkle", &CanvasFinished::Sparkle)

@@ -124,6 +124,18 @@ void MainMenuController::MinigamesClicked() {
   StartCoroutine(MinigamesAnimation());
 }
 
+void MainMenuController::StickerAlbumClicked() {
+  buttonClick();
+  world().LoadScene(scenes::StickerAlbum);
+}
+
+void MainMenuController::ParentsCornerClicked() {
+  buttonClick();
+  if (OwnDialogUp() || isback || Isprivacy) return;
+  World* w = &world();
+  ParentalGatePanel::Open(*w, scenes::ParentsCorner, [w] { w->LoadScene(scenes::ParentsCorner); });
+}
+
 void MainMenuController::PlayPop() {
   if (SoundsManager* sm = SoundsManager::instance.Get())
     if (AudioSource* pop = sm->Poppingsound.Get()) pop->Play();
@@ -275,6 +287,10 @@ void MainMenuController::OnExit() {
 void MainMenuController::ExitYes() {
   buttonClick();
   if (IApp* app = world().services.app) app->Quit();
+  // Where quitting leaves the program running (a browser tab with nowhere to go back to), the
+  // child is back at a working menu.
+  isback = false;
+  OnMainMenu(true);
   StartCoroutine(CloseDialog(kExitDialog));
 }
 

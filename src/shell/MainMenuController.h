@@ -49,6 +49,10 @@ class MainMenuController : public Component {
   void CollectObjectsGameClicked();
   void CatchObjectsClicked();
   void MinigamesClicked();
+  // The child's sticker album: no gate, it is theirs.
+  void StickerAlbumClicked();
+  // The parents' corner, behind the grown-ups' gate.
+  void ParentsCornerClicked();
   void mainToPrivacyNext();
   void PolicyAccept();
   void OpenPrivacyUrl();

@@ -5,12 +5,16 @@
 
 #include "platform/data/Registry.h"
 #include "platform/ui/ParentalGate.h"
+#include "shell/AlbumSlot.h"
 #include "shell/CameraControllerIndependentScript.h"
+#include "shell/LevelChip.h"
 #include "shell/LevelMapFocus.h"
 #include "shell/MainMenuController.h"
 #include "shell/MapPanLayer.h"
 #include "shell/MenuTweening.h"
+#include "shell/ParentsCorner.h"
 #include "shell/Splash.h"
+#include "shell/StickerAlbum.h"
 #include "shell/levelManager.h"
 
 namespace sb {
@@ -35,6 +39,52 @@ void RegisterShellTypes() {
       .Field("levels", &LevelMapFocus::levels)
       .Field("layer", &LevelMapFocus::layer)
       .Field("cameraController", &LevelMapFocus::cameraController);
+
+  Register<AlbumSlot>("AlbumSlot")
+      .Field("Level", &AlbumSlot::Level)
+      .Field("Sticker", &AlbumSlot::Sticker)
+      .Field("Picture", &AlbumSlot::Picture)
+      .Field("Sparkle", &AlbumSlot::Sparkle);
+  Register<StickerAlbum>("StickerAlbum")
+      .Field("Pages", &StickerAlbum::Pages)
+      .Field("PreviousButton", &StickerAlbum::PreviousButton)
+      .Field("NextButton", &StickerAlbum::NextButton)
+      .Field("EmptyCard", &StickerAlbum::EmptyCard)
+      .Field("swipeDistance", &StickerAlbum::swipeDistance)
+      .Handler("NextPage", &StickerAlbum::NextPage)
+      .Handler("PreviousPage", &StickerAlbum::PreviousPage)
+      .Handler("ShowPage", &StickerAlbum::ShowPage)
+      .Handler("BackToMenu", &StickerAlbum::BackToMenu);
+
+  Register<LevelChip>("LevelChip")
+      .Field("Level", &LevelChip::Level)
+      .Field("DoneMark", &LevelChip::DoneMark)
+      .Field("TimesPlayed", &LevelChip::TimesPlayed);
+  using P = ParentsCorner;
+  Register<P>("ParentsCorner")
+      .Field("GentleToggle", &P::GentleToggle)
+      .Field("MusicToggle", &P::MusicToggle)
+      .Field("SoundToggle", &P::SoundToggle)
+      .Field("VibrationToggle", &P::VibrationToggle)
+      .Field("BreakChoices", &P::BreakChoices)
+      .Field("BreakValues", &P::BreakValues)
+      .Field("ChosenColor", &P::ChosenColor)
+      .Field("OtherColor", &P::OtherColor)
+      .Field("MainPage", &P::MainPage)
+      .Field("SkillsPage", &P::SkillsPage)
+      .Field("ConfirmDialog", &P::ConfirmDialog)
+      .Handler("OnGentleChanged", &P::OnGentleChanged)
+      .Handler("OnMusicChanged", &P::OnMusicChanged)
+      .Handler("OnSoundChanged", &P::OnSoundChanged)
+      .Handler("OnVibrationChanged", &P::OnVibrationChanged)
+      .Handler("ChooseBreak", &P::ChooseBreak)
+      .Handler("ShowSkills", &P::ShowSkills)
+      .Handler("HideSkills", &P::HideSkills)
+      .Handler("StartAgain", &P::StartAgain)
+      .Handler("StartAgainYes", &P::StartAgainYes)
+      .Handler("StartAgainNo", &P::StartAgainNo)
+      .Handler("BackToMenu", &P::BackToMenu)
+      .Handler("Back", &P::Back);
 
   Register<Splash>("Splash")
       .Field("LoadingBar", &Splash::LoadingBar)
@@ -90,6 +140,8 @@ void RegisterShellTypes() {
       .Handler("CollectObjectsGameClicked", &M::CollectObjectsGameClicked)
       .Handler("CatchObjectsClicked", &M::CatchObjectsClicked)
       .Handler("MinigamesClicked", &M::MinigamesClicked)
+      .Handler("StickerAlbumClicked", &M::StickerAlbumClicked)
+      .Handler("ParentsCornerClicked", &M::ParentsCornerClicked)
       .Handler("mainToPrivacyNext", &M::mainToPrivacyNext)
       .Handler("PolicyAccept", &M::PolicyAccept)
       .Handler("OpenPrivacyUrl", &M::OpenPrivacyUrl)

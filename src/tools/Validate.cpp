@@ -28,8 +28,13 @@ std::vector<std::string> ValidateFile(const std::filesystem::path& assetRoot,
   services.log = &quiet;
   World w(services);
   SceneLoader loader(w, assetRoot);
-  LoadResult r = loader.LoadFile(rel);
-  return r.errors;
+  // As the game loads it (nothing may point inside a deferred shell), then with every deferred
+  // instance built, so that what they hold is checked too.
+  std::vector<std::string> errors = loader.LoadFile(rel).errors;
+  loader.expandDeferred = true;
+  for (auto& e : loader.LoadFile(rel).errors)
+    if (std::find(errors.begin(), errors.end(), e) == errors.end()) errors.push_back(e);
+  return errors;
 }
 
 namespace {

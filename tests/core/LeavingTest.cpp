@@ -40,7 +40,7 @@ TEST_F(Leaving, NextReloadsTheSceneAtTheNextLevel) {
   EXPECT_EQ(Count("ads.interstitial"), interstitials);  // the flag was cleared first
   g.Frames(1);
   EXPECT_EQ(gm().LevelNumber, 5);
-  EXPECT_TRUE(Shown("Levels/Level5"));
+  EXPECT_TRUE(Shown(("Levels/" + LevelOrder()[5]).c_str()));
   EXPECT_FALSE(Shown(kLoading));
 }
 

@@ -131,5 +131,21 @@ TEST_F(PauseResume, SettingsButtonOpensTheAudioPanel) {
   EXPECT_FALSE(Shown("SoundsManager/SettingsPanel"));
 }
 
+// The back key while the settings card is up closes the card instead of pausing under it, where
+// its buttons would stay half popped in; the next back key pauses.
+TEST_F(PauseResume, BackKeyClosesTheSettingsCardFirst) {
+  OpenAt(1);
+  Press("GameCanvas/HUD/SettingsButton");
+  g.Frames(3);
+  g.w().input.PressBack();
+  g.Frames(2);
+  EXPECT_FALSE(Shown("SoundsManager/SettingsPanel"));
+  EXPECT_EQ(gm().gameStatus, GameStatus::GamePlaying);
+  EXPECT_FALSE(gameManager::gamePaused);
+  g.w().input.PressBack();
+  g.Frames(2);
+  EXPECT_EQ(gm().gameStatus, GameStatus::Pause);
+}
+
 }  // namespace
 }  // namespace sb::test

@@ -1,7 +1,10 @@
+#include <map>
+#include <set>
 #include <string>
 
 #include "GameplayFixture.h"
 #include "core/StoryCard.h"
+#include "levels/machine/LevelSwipe.h"
 #include "platform/physics/Physics2D.h"
 
 namespace sb::test {
@@ -68,6 +71,33 @@ TEST_F(StoryCardTest, PictureShowsTheKindOfLevel) {
   EXPECT_NE(machine, lunch);
 }
 
+// A machine level's card shows its own code task: every kind of task has a picture of its own
+// (read from the real levels, which this fixture's scene otherwise stands in for).
+TEST_F(StoryCardTest, EachKindOfMachineTaskHasItsOwnPicture) {
+  HeadlessGame full;
+  full.svc.settings.SetInt("FirstPlay", 1);
+  ASSERT_TRUE(full.Load("04Gameplay"));
+  const gameManager& game = *gameManager::instance.Get();
+  const auto& pictures = full.Find(kStory)->GetComponent<sb::StoryCard>()->Pictures;
+  std::map<std::string, std::string> pictureOfTask;
+  std::set<std::string> taken;
+  for (size_t i = 0; i < game.AllLevelsData.size() && i < pictures.size(); ++i) {
+    GameObject* root = game.AllLevelsData[i].Levels.Get();
+    // Only the played level is built at load; read each one as it would be when chosen.
+    if (root) full.w().BuildDeferred(*root);
+    const auto* swipe = root ? root->GetComponent<LevelSwipe>() : nullptr;
+    const GameObject* task = swipe ? swipe->Minigame.Get() : nullptr;
+    if (!task) continue;
+    SCOPED_TRACE(task->name);
+    auto [it, fresh] = pictureOfTask.emplace(task->name, pictures[i]);
+    if (fresh) {
+      EXPECT_TRUE(taken.insert(pictures[i]).second) << "shared with another task";
+    }
+    EXPECT_EQ(it->second, pictures[i]);
+  }
+  EXPECT_GE(pictureOfTask.size(), 8u);
+}
+
 TEST_F(StoryCardTest, TheClockWaitsForGo) {
   StoreLevel(1);
   ASSERT_TRUE(g.Load("04Gameplay"));
@@ -104,14 +134,19 @@ TEST_F(StoryCardTest, LevelAndBackKeyWaitWhileTheCardIsUp) {
 
 TEST_F(StoryCardTest, ReplayButtonSpeaksAgainAndSoundOffKeepsQuiet) {
   OpenWithCard(3);
+  g.Seconds(1);  // the card has popped in
+  Press("PopUpCanvas/Story/Panel/Speak");
+  EXPECT_EQ(Spoken(StoryLine()), 2);
   Press(kGo);
   Press("GameCanvas/HUD/SpeakButton");
-  EXPECT_EQ(Spoken(StoryLine()), 2);
+  EXPECT_EQ(Spoken(StoryLine()), 3);
 
   OpenWithCard(3, 0);
+  g.Seconds(1);
+  Press("PopUpCanvas/Story/Panel/Speak");
   Press(kGo);
   Press("GameCanvas/HUD/SpeakButton");
-  EXPECT_EQ(Count("audio.speak"), 2);  // only the two of the first visit
+  EXPECT_EQ(Spoken(StoryLine()), 3);  // only the three of the first visit
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The catch game as a child plays it: items fall from the cloud, the basket slides under the
 // finger, catches score, misses cost hearts, and the game ends in a win or a loss.
 #include <algorithm>
+#include <set>
+#include <string>
 
 #include "HuntFixture.h"
 #include "minigames/BucketController.h"
@@ -99,6 +101,8 @@ TEST_F(CatchTest, TheSixtiethCatchWins) {
 
 TEST_F(CatchTest, MissesHideTheHeartsFromTheLastAndTheThirdEndsTheGame) {
   OpenAndPlay();
+  // Past the first seconds' grace (below).
+  SetState(*g.Find("MissItemDetector")->GetComponent<MissObjectsDetection>(), "graceSeconds", 0);
   for (int miss = 1; miss <= 3; ++miss) {
     SCOPED_TRACE(miss);
     Miss();
@@ -192,6 +196,7 @@ TEST_F(CatchTest, SpawnPositionsCentreOnWorldXZero) {
 
 TEST_F(CatchTest, TheFirstItemComesOneToThreeSecondsAfterTheOkThenOneASecond) {
   OpenAndPlay();
+  SetState(Spawner(), "rampSeconds", 0);  // at the full pace from the start (the ramp: below)
   g.Seconds(1 - 2 * kDt);
   EXPECT_EQ(Falling(), 0);
   int first = -1;
@@ -204,6 +209,49 @@ TEST_F(CatchTest, TheFirstItemComesOneToThreeSecondsAfterTheOkThenOneASecond) {
   EXPECT_EQ(Falling(), 3);
   g.Seconds(1);
   EXPECT_EQ(Falling(), 4);
+}
+
+// A child still finding the basket: the first ten seconds of play cost no heart; after them a
+// miss does.
+TEST_F(CatchTest, MissesInTheFirstTenSecondsCostNoHeart) {
+  OpenAndPlay();
+  for (int k = 0; k < 3; ++k) Miss();
+  EXPECT_EQ(Lives(), "3");
+  EXPECT_TRUE(Shown(kHearts[2]));
+  EXPECT_EQ(Count("audio.play", "wrong"), 0);
+  g.Seconds(10);
+  int lives = std::stoi(Lives());
+  Miss();
+  EXPECT_EQ(std::stoi(Lives()), lives - 1);
+}
+
+// The game starts slowly: fewer items, falling slower, in its first seconds than once it has
+// come to its full pace twenty seconds in.
+TEST_F(CatchTest, ThePaceRisesOverTheFirstTwentySeconds) {
+  OpenAndPlay();
+  int spawned = 0;
+  float firstSpeed = 0, lastSpeed = 0;
+  std::set<const GameObject*> seen;
+  auto countFor = [&](float seconds, float& speed) {
+    int n = 0;
+    for (int f = 0; f < int(seconds * 60); ++f) {
+      g.Frames(1);
+      g.w().ForEachObject([&](GameObject& o) {
+        auto* item = o.GetComponent<FallingObject>();
+        if (!item || o.isTemplate() || !seen.insert(&o).second) return;
+        ++n;
+        speed = item->fallSpeed;
+      });
+    }
+    return n;
+  };
+  const int early = countFor(8, firstSpeed);
+  g.Seconds(14);
+  const int late = countFor(8, lastSpeed);
+  spawned = early + late;
+  EXPECT_GT(spawned, 0);
+  EXPECT_LT(early, late);
+  EXPECT_LT(firstSpeed, lastSpeed);
 }
 
 TEST_F(CatchTest, PauseFreezesTheItemsAndTheSpawning) {

@@ -80,19 +80,26 @@ TEST_F(HuntTest, TheChipsIconPopsSlowerThanTheOthers) {
   }
 }
 
-TEST_F(HuntTest, ADistractorShakesAndSoundsWrongOnEveryTapAndNeverCounts) {
+// A wobble a child can see (the old one stayed within a degree or two) and a silly sound.
+TEST_F(HuntTest, ADistractorBouncesAndSoundsSillyOnEveryTapAndNeverCounts) {
   OpenAndPlay();
   GameObject* misc = g.Find("Items/Misc1");
   ParticleSystem* sparkle = misc->GetComponentInChildren<ParticleSystem>();
   for (int tap = 1; tap <= 3; ++tap) {
     SCOPED_TRACE(tap);
     Tap("Items/Misc1");
-    g.Frames(3);
-    EXPECT_NE(misc->localEulerAngles().z, 0.0f);
-    EXPECT_EQ(Count("audio.play", "wrong"), tap);
+    float widest = 0;
+    for (int f = 0; f < 30; ++f) {
+      g.Frames(1);
+      float z = misc->localEulerAngles().z;
+      if (z > 180) z -= 360;
+      widest = std::max(widest, std::fabs(z));
+    }
+    EXPECT_GE(widest, 8.0f);
+    EXPECT_EQ(Count("audio.play", "boing"), tap);
     EXPECT_EQ(sparkle->playCount(), tap);
     EXPECT_EQ(Count("haptics.pulse"), tap);
-    g.Seconds(1.1f);
+    g.Seconds(0.6f);
     EXPECT_NEAR(misc->localEulerAngles().z, 0.0f, 1e-3);
   }
   EXPECT_FLOAT_EQ(misc->localScale().x, 1);
@@ -114,11 +121,11 @@ TEST_F(HuntTest, TapsAreIgnoredUnderTheInstructionThePauseAndAfterTheEnd) {
       g.Frames(1);
       ASSERT_TRUE(fm().isLevelCompleted);
     }
-    int wrong = Count("audio.play", "wrong"), found = Count("audio.play", "coin");
+    int wrong = Count("audio.play", "boing"), found = Count("audio.play", "coin");
     std::string label = Label(0).text;
     Tap("Items/Misc2");
     Tap(when == Finished ? "Items/EnergyDrink4" : "Items/Chips2");
-    EXPECT_EQ(Count("audio.play", "wrong"), wrong);
+    EXPECT_EQ(Count("audio.play", "boing"), wrong);
     EXPECT_EQ(Count("audio.play", "coin"), found);
     EXPECT_EQ(Label(0).text, label);
   }

@@ -58,7 +58,8 @@ class MainMenu : public ::testing::Test {
 };
 
 // The menu opens with its title sliding in and its buttons popping up one after another, each
-// with a pop; the last is fully in 0.3 + 0.15 x 6 + 1 s after the first frame.
+// with a pop; the last is fully in 0.3 + 0.15 x 6 + 1 s after the first frame. The album's and
+// the parents' buttons pop in beside them, from 0.45 s.
 TEST_F(MainMenu, TitleSlidesInAndButtonsPopInOneAfterAnother) {
   g.svc.settings.SetInt("Privacy", 1);
   ASSERT_TRUE(g.Load("02MainMenu"));
@@ -70,7 +71,7 @@ TEST_F(MainMenu, TitleSlidesInAndButtonsPopInOneAfterAnother) {
   EXPECT_EQ(g.Find(buttons[1])->localScale().x, 0);
   g.Seconds(1.7f);
   for (const char* b : buttons) EXPECT_NEAR(g.Find(b)->localScale().x, 1, 1e-4) << b;
-  EXPECT_EQ(g.svc.recorder.Count("audio.oneshot", "pop"), 7);
+  EXPECT_EQ(g.svc.recorder.Count("audio.oneshot", "pop"), 9);
   EXPECT_NEAR(g.Find("Canvas/Title")->position().x, 0, 1e-3);
   EXPECT_NEAR(g.Find("Canvas/Logo")->position().x, 0, 1e-3);
   EXPECT_EQ(g.svc.recorder.Count("ads.appopen", "load"), 1);
@@ -203,6 +204,15 @@ TEST_F(MainMenu, ExitYesQuits) {
   g.Seconds(1.5f);
   Tap(std::string(kExit) + "/YesButton");
   EXPECT_EQ(g.svc.recorder.Count("app.quit"), 1);
+
+  // Where quitting leaves the program running (a browser tab with nowhere to go back to), the
+  // menu works again: the dialog goes, play is back and the back key asks again.
+  g.Seconds(0.6f);
+  EXPECT_FALSE(Shown(kExit));
+  EXPECT_TRUE(Shown(kPlay));
+  EXPECT_FALSE(menu().isback);
+  Back();
+  EXPECT_TRUE(Shown(kExit));
 }
 
 TEST_F(MainMenu, BackKeyDialogRisesAndFadesInWithItsButtonsPoppingInTurn) {

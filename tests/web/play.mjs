@@ -1,13 +1,21 @@
 // Plays the browser build in Debian's Chromium, headless, as a child on a tablet would: the page
-// loads, the splash gives way to the menu, play reaches the gameplay scene, the first lunch box is
-// packed with a finger (touch events), and after a reload the stored level and the privacy answer
-// are still there. Screenshots go to the folder given by --shots.
+// loads, the splash gives way to the menu (its icons placed as on the desktop's screenshot of the
+// same scene), back asks to leave and the exit dialog's tick keeps the game, play reaches the
+// gameplay scene, the first lunch box is packed with a finger (touch events); a second tab waits
+// while the first is open, the first is closed right after the win and the second starts with the
+// win kept; a hidden page pauses and falls silent, the browser's back pauses a level, the machine
+// level's number question and code card show their digits; a missing file and a page opened from
+// disk say what is wrong; the whole download stays within 15 MB. Screenshots go to the folder
+// given by --shots; times to the menu (cold, from a waiting tab, warm and offline) are printed.
 //
 //   node tests/web/play.mjs [--web build/web] [--shots build/web-shots] [--chromium /usr/bin/chromium]
+//                           [--desktop-menu desktop-menu.png]
 import { chromium } from 'playwright-core';
 import fs from 'node:fs';
+import zlib from 'node:zlib';
 import os from 'node:os';
 import path from 'node:path';
+import { differenceIn, drawnIn } from './pixels.mjs';
 import { serve } from './serve.mjs';
 
 const arg = (name, fallback) => {
@@ -17,9 +25,11 @@ const arg = (name, fallback) => {
 const webDir = arg('--web', 'build/web');
 const shots = arg('--shots', 'build/web-shots');
 const browserPath = arg('--chromium', '/usr/bin/chromium');
+const desktopMenu = arg('--desktop-menu', null);
 fs.mkdirSync(shots, { recursive: true });
 
 const server = await serve(webDir);
+
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'snackbox-browser-'));
 const context = await chromium.launchPersistentContext(profile, {
   executablePath: browserPath,
@@ -30,11 +40,45 @@ const context = await chromium.launchPersistentContext(profile, {
   args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--no-sandbox',
     '--autoplay-policy=no-user-gesture-required'],
 });
-const page = context.pages()[0] || (await context.newPage());
+// What the page sends to its speakers: the loudest sample of every twentieth of a second.
+await context.addInitScript(() => {
+  window.snackboxLoudness = [];
+  const connect = AudioNode.prototype.connect;
+  AudioNode.prototype.connect = function (target, ...rest) {
+    if (target instanceof AudioDestinationNode && !this.snackboxMetered) {
+      this.snackboxMetered = true;
+      const meter = this.context.createAnalyser();
+      const mute = this.context.createGain();
+      mute.gain.value = 0;
+      meter.fftSize = 2048;
+      connect.call(this, meter);
+      connect.call(meter, mute);
+      connect.call(mute, target);
+      const samples = new Float32Array(meter.fftSize);
+      setInterval(() => {
+        meter.getFloatTimeDomainData(samples);
+        let peak = 0;
+        for (const v of samples) peak = Math.max(peak, Math.abs(v));
+        window.snackboxLoudness.push(peak);
+      }, 50);
+    }
+    return connect.call(this, target, ...rest);
+  };
+});
 const problems = [];
-page.on('pageerror', (e) => problems.push('page error: ' + e.message));
-page.on('console', (m) => { if (m.type() === 'error') problems.push('console: ' + m.text()); });
-const touch = await context.newCDPSession(page);
+let page, touch;
+// The page every helper below talks to; every game page is watched for errors and for art the
+// game could not draw.
+async function usePage(p) {
+  page = p;
+  page.on('pageerror', (e) => problems.push('page error: ' + e.message));
+  page.on('console', (m) => {
+    if (m.type() === 'error') problems.push('console: ' + m.text());
+    if (/neither an emoji nor a shape/.test(m.text())) problems.push('art: ' + m.text());
+  });
+  touch = await context.newCDPSession(page);
+}
+const opener = context.pages()[0] || (await context.newPage());
 
 let failed = 0;
 function check(ok, what) {
@@ -108,12 +152,51 @@ const toPlace = async (what) =>
   (await ask('snackbox_field', '@LevelHandler', 'LevelHandler', what))?.value;
 const scene = async (name) => { const o = await probe(); return o && o.scene === name; };
 
+const visible = async (selector) => page.evaluate((sel) => {
+  const e = document.querySelector(sel);
+  return e && getComputedStyle(e).display !== 'none' ? e.textContent : null;
+}, selector);
+const audioState = () => page.evaluate(() =>
+  (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : null));
+// The page hidden or shown again, as switching tabs or apps does.
+const setHidden = (hidden) => page.evaluate((hidden) => {
+  Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (hidden ? 'hidden' : 'visible') });
+  Object.defineProperty(document, 'hidden', { configurable: true, get: () => hidden });
+  document.dispatchEvent(new Event('visibilitychange'));
+}, hidden);
+const framesRun = async () => (await ask('snackbox_frame_times'))?.frames ?? 0;
+// Until the play button has popped in far enough to take a press.
+const menuReady = async () => {
+  const play = (await scene('02MainMenu')) && (await probe('Canvas/PlayButton'));
+  return play && play.shown && play.scale > 0.95;
+};
+const timings = {};
+
+// The whole download, as stored and as a compressing server sends it.
+{
+  const files = fs.readdirSync(webDir).filter((f) => fs.statSync(path.join(webDir, f)).isFile());
+  let bytes = 0, compressed = 0;
+  for (const f of files) {
+    const body = fs.readFileSync(path.join(webDir, f));
+    bytes += body.length;
+    compressed += zlib.gzipSync(body, { level: 6 }).length;
+  }
+  console.log(JSON.stringify({ downloadBytes: bytes, compressedBytes: compressed }));
+  check(bytes <= 15 * 1024 * 1024, 'the whole page is within 15 MB');
+}
+
+// A tab of its own, opened on the game: no page before it in the tab's history, so the exit
+// dialog's tick has nowhere to go back to.
 const started = Date.now();
-await page.goto(server.url);
+const [own] = await Promise.all([context.waitForEvent('page'),
+  opener.evaluate((url) => { window.open(url, '_blank', 'noopener'); }, server.url)]);
+await usePage(own);
+await opener.close();
 await waitFor('the page loads and the splash shows', () => scene('01Splash'), 60);
-console.log(JSON.stringify({ loadedInSeconds: (Date.now() - started) / 1000 }));
+timings.coldToSplashSeconds = (Date.now() - started) / 1000;
 await page.screenshot({ path: path.join(shots, '1-splash.png') });
-await waitFor('the splash gives way to the menu', () => scene('02MainMenu'), 15);
+await waitFor('the splash gives way to the menu', menuReady, 15);
+timings.coldToMenuSeconds = (Date.now() - started) / 1000;
 await page.waitForTimeout(800);
 await page.screenshot({ path: path.join(shots, '2-menu.png') });
 
@@ -122,6 +205,38 @@ await waitFor('a first visit asks about privacy', () => shown(privacy), 5);
 await tap(privacy + '/AcceptButton');
 await waitFor('the answer is kept', async () => (await setting('Privacy'))?.value === 1, 5);
 await waitFor('the privacy card goes', () => hidden(privacy), 5);
+
+// The menu's icons (written with the emoji presentation selector) where the desktop draws them.
+if (desktopMenu) {
+  await page.waitForTimeout(2500);
+  const web = await page.screenshot({ path: path.join(shots, '2-menu-icons.png') });
+  const desk = fs.readFileSync(desktopMenu);
+  for (const [icon, side] of [['Canvas/PlayButton/Icon', 250], ['Canvas/LevelsButton/Icon', 155],
+    ['Canvas/BottomBar/SettingsButton/Icon', 111], ['Canvas/BottomBar/PrivacyButton/Icon', 111]]) {
+    const o = await probe(icon);
+    const [x, y] = o.screen;
+    const a = await drawnIn(page, web, x, y, side * 0.52);
+    const b = await drawnIn(page, desk, x, y, side * 0.52);
+    const apart = await differenceIn(page, web, desk, x, y, side * 0.52);
+    console.log(JSON.stringify({ icon, browser: a, desktop: b, apart }));
+    const near = (u, v, tol) => u !== null && v !== null && Math.abs(u - v) <= tol;
+    // The outline where it stands out from the button, and every pixel alike on the whole.
+    check(near(a.cx, b.cx, 10) && near(a.cy, b.cy, 10) && apart < 12 &&
+      (a.fill < 0.1 || (near(a.w, b.w, side * 0.12) && near(a.h, b.h, side * 0.12))),
+      `${icon} has the desktop's size and place`);
+  }
+}
+
+// Back in the menu asks before leaving; the tick keeps the game at its menu (nothing to quit to).
+const exitPanel = 'Canvas/Dialogs/ExitDialog/ExitPanel';
+await page.goBack();
+await waitFor("the browser's back in the menu asks before leaving", () => shown(exitPanel), 5);
+await page.waitForTimeout(900);
+await tap(exitPanel + '/YesButton');
+await waitFor('the exit dialog goes', () => hidden(exitPanel), 5);
+const framesAtExit = await framesRun();
+await waitFor("the exit's tick leaves the game running at its menu", async () =>
+  (await framesRun()) > framesAtExit + 10 && (await menuReady()) && page.url().startsWith(server.url), 5);
 
 await tap('Canvas/PlayButton');
 await waitFor('play reaches the gameplay scene', () => scene('04Gameplay'), 30);
@@ -155,25 +270,138 @@ await page.waitForTimeout(900);
 await tap(L + '/LevelCanvas/StickerPanel/Choice2');
 await waitFor('the tick shows after a sticker', () => shown(L + '/LevelCanvas/TickButton'), 5);
 await page.waitForTimeout(1100);
-await tap(L + '/LevelCanvas/TickButton');
-await waitFor('the level is won', () => shown('PopUpCanvas/Dialogs/CompleteDialog'), 8);
-await waitFor('the next level is stored', async () => (await setting('Level_Number'))?.value === 2, 5);
-await page.waitForTimeout(1500);
-await page.screenshot({ path: path.join(shots, '5-won.png') });
-// The page writes saved data back within half a second of a change.
-await page.waitForTimeout(1500);
 
-await page.reload();
-await waitFor('after a reload the game starts again', () => scene('02MainMenu'), 60);
-await page.waitForTimeout(800);
-await waitFor('the stored level survived the reload', async () => (await setting('Level_Number'))?.value === 2, 3);
-await waitFor('the privacy answer survived the reload', async () => !(await shown(privacy)), 3);
+// A second tab of the game waits while this one plays: one tab writes the saved data.
+const first = page;
+const second = await context.newPage();
+await second.goto(server.url);
+const waiting = async () => second.evaluate(() => {
+  const e = document.getElementById('elsewhere');
+  return getComputedStyle(e).display !== 'none' && !(typeof Module !== 'undefined' && Module.calledRun &&
+    JSON.parse(Module.ccall('snackbox_probe', 'string', ['string'], [''])).scene);
+});
+await waitFor('a second tab says the game is open elsewhere and does not start', waiting, 30);
+await second.screenshot({ path: path.join(shots, '5-second-tab.png') });
+
+// The win, and the tab closed at once.
+await tap(L + '/LevelCanvas/TickButton');
+await waitFor('the next level is stored', async () => (await setting('Level_Number'))?.value === 2, 8);
+await first.close({ runBeforeUnload: true });
+await usePage(second);
+const secondStarted = Date.now();
+await waitFor('the waiting tab starts once the first is closed', menuReady, 60);
+timings.secondTabToMenuSeconds = (Date.now() - secondStarted) / 1000;
+await waitFor('the win made just before the close was kept', async () => (await setting('Level_Number'))?.value === 2, 3);
+await waitFor('the privacy answer was kept', async () => !(await shown(privacy)), 3);
+
+// The music off, so that what is heard next is the voice.
+await page.waitForTimeout(1000);
+await tap('Canvas/BottomBar/SettingsButton');
+await page.waitForTimeout(1500);
+await tap('@SoundsManager.Settings/Card/Music');
+await waitFor('the music switch is kept', async () => (await setting('Music'))?.value === 0, 3);
+await tap('@SoundsManager.Settings/Card/Ok');
+await waitFor('the settings close', async () => !(await shown('@SoundsManager.Settings')), 5);
+
 await tap('Canvas/PlayButton');
 await waitFor('play opens the stored level', async () => (await scene('04Gameplay')) && shown('Levels/Level1'), 30);
-await page.waitForTimeout(600);
-await page.screenshot({ path: path.join(shots, '6-after-reload.png') });
+await waitFor('its story card shows', () => shown('PopUpCanvas/Story'), 10);
+// The card reads its line aloud: the speakers carry it for a good while, more than a click.
+const heardFrom = await page.evaluate(() => window.snackboxLoudness.length);
+const loudFor = async () => page.evaluate((from) =>
+  window.snackboxLoudness.slice(from).filter((peak) => peak > 0.02).length * 0.05, heardFrom);
+await waitFor('the story card is read aloud', async () => (await loudFor()) >= 0.8, 10);
+console.log(JSON.stringify({ voiceHeardSeconds: await loudFor(), worstFrameMs: (await ask('snackbox_frame_times')).worstMs }));
+await page.screenshot({ path: path.join(shots, '6-after-close.png') });
+await tap('PopUpCanvas/Story/Panel/Go');
+await waitFor('go starts the machine level', () => hidden('PopUpCanvas/Story'), 5);
+await page.waitForTimeout(500);
 
-check(problems.length === 0, 'no page errors' + (problems.length ? ': ' + problems.join(' | ') : ''));
+// Another tab or app in front: the level pauses and the sound stops; back in view the sound
+// comes back and the pause dialog waits.
+const pauseDialog = 'PopUpCanvas/Dialogs/PauseDialog';
+const resume = pauseDialog + '/Panel/Buttons/Resume';
+const status = async () => (await ask('snackbox_field', '@gameManager', 'gameManager', 'gameStatus'))?.value;
+await waitFor('the sound is on while the level plays', async () => (await audioState()) === 'running', 5);
+await setHidden(true);
+await waitFor('a hidden page pauses the level', async () => (await status()) === 'Pause', 3);
+await waitFor('a hidden page silences the sound', async () => (await audioState()) === 'suspended', 3);
+await setHidden(false);
+await waitFor('back in view the sound comes back', async () => (await audioState()) === 'running', 5);
+await waitFor('back in view the pause dialog shows', () => shown(pauseDialog), 3);
+await page.waitForTimeout(900);
+await page.screenshot({ path: path.join(shots, '7-paused-on-return.png') });
+await tap(resume);
+await waitFor('resume carries on', async () => (await status()) === 'GamePlaying', 5);
+
+// The browser's back (a phone's back gesture) is the game's back key: the level pauses, the
+// page stays.
+await page.goBack();
+await waitFor("the browser's back pauses the level", async () => (await status()) === 'Pause' && shown(pauseDialog), 5);
+check(page.url().startsWith(server.url), "the browser's back stays on the game's page");
+await page.waitForTimeout(900);
+await tap(resume);
+await waitFor('resume carries on again', async () => (await status()) === 'GamePlaying', 5);
+
+// The machine's number question and its code card draw their digits (keycap emoji): each
+// fills most of its square, where a missing one would be a pale circle.
+const M = 'Levels/Level1';
+await tap(M + '/Machine/LockedKeypad');
+await page.waitForTimeout(1200);
+await tap(M + '/LevelCanvas/LockedPopupCanvas/Popup/Card/OK');
+await waitFor('the number question shows', () => shown(M + '/LevelCanvas/MathQuestion'), 5);
+await page.waitForTimeout(1200);
+const keycapDrawn = async (png, objectPath, side, what) => {
+  const o = await probe(objectPath);
+  const d = await drawnIn(page, png, o.screen[0], o.screen[1], side / 2);
+  console.log(JSON.stringify({ digit: objectPath, drawn: d }));
+  check(d.fill > 0.5 && d.w > side * 0.75 && d.h > side * 0.75, what);
+};
+let shot = await page.screenshot({ path: path.join(shots, '8-number-question.png') });
+for (const option of ['Option2', 'Option3', 'Option4'])
+  await keycapDrawn(shot, `${M}/LevelCanvas/MathQuestion/${option}/Picture`, 210, `the answer ${option} shows its digit`);
+await tap(M + '/LevelCanvas/MathQuestion/Option3');
+const card = M + '/LevelCanvas/MathQuestion/CodePopup/Card';
+await waitFor('the right answer shows the code card', () => shown(card), 5);
+await page.waitForTimeout(2500);
+shot = await page.screenshot({ path: path.join(shots, '9-code-card.png') });
+for (let i = 0; i < 4; i++)
+  await keycapDrawn(shot, `${card}/CodeBox/Digit${i}`, 180, `the code card shows digit ${i + 1}`);
+
+// A reload comes back from the offline copy, with no network at all, and plays.
+await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+await context.setOffline(true);
+const reloaded = Date.now();
+await page.reload();
+await waitFor('offline, a reload brings the menu back', menuReady, 60);
+timings.warmToMenuSeconds = (Date.now() - reloaded) / 1000;
+await tap('Canvas/PlayButton');
+await waitFor('offline, play opens the stored level', async () => (await scene('04Gameplay')) && shown('Levels/Level1'), 30);
+await context.setOffline(false);
+check(problems.length === 0, 'no page errors and no art the game could not draw' +
+  (problems.length ? ': ' + problems.join(' | ') : ''));
+
+// Failures the page explains: a file missing from the server, and the page opened from disk.
+const broken = await serve(webDir, { leaveOut: 'snackbox.data' });
+const lone = await context.newPage();
+await lone.goto(broken.url);
+const said = async (p, pattern) => p.evaluate((src) => {
+  const e = document.getElementById('problem');
+  return getComputedStyle(e).display !== 'none' && new RegExp(src).test(e.textContent);
+}, pattern.source);
+{
+  const end = Date.now() + 20000;
+  let ok = false;
+  while (!ok && Date.now() < end) { ok = await said(lone, /could not be loaded/); if (!ok) await lone.waitForTimeout(200); }
+  check(ok, 'a missing data file says so');
+}
+await lone.screenshot({ path: path.join(shots, '10-missing-file.png') });
+await lone.goto('file://' + path.resolve(webDir, 'index.html'));
+check(await said(lone, /web server/), 'the page opened from disk asks for a web server');
+await lone.close();
+broken.close();
+
+console.log(JSON.stringify(timings));
 await context.close();
 server.close();
 fs.rmSync(profile, { recursive: true, force: true });

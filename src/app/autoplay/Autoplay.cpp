@@ -7,6 +7,7 @@
 
 #include "app/autoplay/ChildNoise.h"
 #include "app/autoplay/StrategyTable.h"
+#include "core/IdleHint.h"
 #include "core/SettingsKeys.h"
 #include "core/gameManager.h"
 #include "levels/questions/QuestionPanel.h"
@@ -22,8 +23,10 @@ namespace {
 
 using json = nlohmann::json;
 
-constexpr const char* kMiniGames[] = {scenes::Puzzle, scenes::CollectItems,
-                                      scenes::ObjectsCatching};
+// The album and the parents' corner come last: the corner's tour flips the switches that would
+// change how the mini-games play, and a visit left early may leave one flipped.
+constexpr const char* kMiniGames[] = {scenes::Puzzle, scenes::CollectItems, scenes::ObjectsCatching,
+                                      scenes::StickerAlbum, scenes::ParentsCorner};
 // The components a stuck mini-game is reported with.
 constexpr std::string_view kMiniGameStates[] = {"PuzzleManager", "FindObjectsManager",
                                                 "CatchItemsManager", "BucketController",
@@ -153,6 +156,8 @@ Autoplay::Outcome Autoplay::Run() {
         {"fumbles", stats_.fumbles},
         {"relaunches", stats_.relaunches},
         {"log_errors", stats_.logErrors},
+        {"hints_seen", stats_.hintsSeen},
+        {"hints_amiss", stats_.hintsAmiss},
         {"stuck", stats_.stuck ? 1 : 0},
         {"rss_start_kb", stats_.rssStartKb},
         {"rss_end_kb", stats_.rssEndKb},
@@ -216,6 +221,7 @@ Gesture Autoplay::Plan() {
   BotView view(game_, rng_, intent_, memory_);
   std::vector<Move> moves;
   for (auto& s : strategies_) s->Propose(view, moves);
+  CheckHint(moves);
   // An attempt to be lost on the clock: nothing but the child's fumbles until time is over.
   if (attemptLive_ && attempt_.byClock)
     std::erase_if(moves, [](const Move& m) { return m.urgency != Urgency::Dialog; });
@@ -232,6 +238,38 @@ Gesture Autoplay::Plan() {
     if (m.urgency == top) best.push_back(&m);
   ++stats_.moves;
   return std::move(rng_.Pick(best)->gesture);
+}
+
+// A hand the child waited for must show one of the moves the bot itself would make now, and a
+// hand that taps must leave the object it taps in view.
+void Autoplay::CheckHint(const std::vector<Move>& moves) {
+  if (!intent_.winLevel) return;  // the bot means to lose: its moves are the wrong ones
+  const World& w = game_.w();
+  for (IdleHint* hint : BotView(game_, rng_, intent_, memory_).Shown<IdleHint>()) {
+    const GameObject* target = hint->move().target.Get();
+    const GameObject* hand = hint->Hand.Get();
+    if (!hint->showing || !target || !hand) continue;
+    ++stats_.hintsSeen;
+    const bool botWould = std::any_of(moves.begin(), moves.end(), [&](const Move& m) {
+      return m.gesture.progress && m.presses == target;
+    });
+    const Rect handBox = ScreenExtent(w, *hand);
+    // A hand that glides passes over things on its way, as a finger does; one that taps rests.
+    const bool covers =
+        hint->move().kind == NextMove::Kind::Tap && handBox.Contains(FingerPoint(w, *target));
+    if (botWould && !covers) continue;
+    ++stats_.hintsAmiss;
+    nlohmann::json bot = nlohmann::json::array();
+    for (const Move& m : moves)
+      if (m.gesture.progress) bot.push_back(m.gesture.label);
+    Emit({{"autoplay", "hint amiss"},
+          {"frame", stats_.frames},
+          {"scene", w.activeSceneName()},
+          {"points_at", hint->pointingAt},
+          {"move", hint->move().label},
+          {"covers_it", covers},
+          {"bot_moves", bot}});
+  }
 }
 
 void Autoplay::RunStep(const InputStep& s) {
@@ -309,12 +347,18 @@ void Autoplay::WatchScene() {
     miniGameEntered_.clear();
   }
   if (left) intent_.winLevel = true;
-  for (const char* mg : kMiniGames)
+  for (const char* mg : kMiniGames) {
+    // The album and the corner count only when the route heads there: a stray press on the
+    // album's button must not stand in for the mini-game the bot was sent to play.
+    const bool shellPage =
+        EqualsNoCase(mg, scenes::StickerAlbum) || EqualsNoCase(mg, scenes::ParentsCorner);
+    if (shellPage && !EqualsNoCase(intent_.scene, mg)) continue;
     if (EqualsNoCase(scene_, mg) && miniGameEntered_.empty()) {
       // Now and then a mini-game that can be lost is meant to be lost (never twice running).
       miniGameEntered_ = mg;
       intent_.winLevel = lastMiniGameLost_ || !rng_.Chance(opt_.loseRate);
     }
+  }
   Emit({{"autoplay", "scene"}, {"scene", scene_}, {"from", previous}, {"frame", stats_.frames}});
 }
 

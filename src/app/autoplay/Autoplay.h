@@ -37,6 +37,8 @@ struct AutoplayStats {
   int attempts = 0, wins = 0, losses = 0, relaunches = 0, miniGamesPlayed = 0, miniGamesWon = 0,
       miniGamesLost = 0;
   int moves = 0, fumbles = 0, logErrors = 0;
+  // Idle hints seen, and those that showed a move the bot would not make or hid its object.
+  int hintsSeen = 0, hintsAmiss = 0;
   bool stuck = false;
   long rssStartKb = 0, rssEndKb = 0, peakRssKb = 0;
 };
@@ -72,6 +74,7 @@ class Autoplay {
   void UpdateIntent();
   void PrepareChosenLevel();
   Gesture Plan();
+  void CheckHint(const std::vector<Move>& moves);
   void RunStep(const InputStep& s);
   void Stuck(const std::string& why);
   void Emit(nlohmann::json line);

@@ -34,6 +34,11 @@ struct VisitMemory {
   bool wrongAnswerGiven = false;
   bool miniGameWon = false;   // a mini-game's strategy saw its win pop-up
   bool miniGameLost = false;  // ... or its failure pop-up
+  // The album and the parents' corner: how far the tour of their buttons has got, and what the
+  // corner's switches showed on entry (so that they are left as they were).
+  int tourStep = 0;
+  std::vector<int> tourStart;
+  std::vector<int> pagesSeen;
   // Content the bot saw but cannot play on purpose (path: why), for the stuck report.
   std::vector<std::string> unreadable;
   void Unreadable(const std::string& what) {

@@ -23,6 +23,10 @@ Gesture ChildFumble(const BotView& view) {
   BotRandom& r = view.rng();
   Gesture g;
   int roll = r.Range(0, 100);
+  if (roll < 3) {
+    // Waiting long enough for the idle hint's hand to come.
+    return Dawdle(view, 330, 420);
+  }
   if (roll < 35) {
     g.label = "stray press";
     g.Tap(AnyPoint(r), r.Range(1, 20)).Wait(r.Range(2, 20));

@@ -11,6 +11,9 @@ std::vector<std::unique_ptr<MoveStrategy>> MakeStrategies() {
       MakeMenuMoves,
       MakeLevelSelectionMoves,
       MakeSettingsMoves,
+      MakeGateMoves,
+      MakeAlbumMoves,
+      MakeCornerMoves,
       // The gameplay scene's own dialogs: story, pause, results, rewards.
       MakeLevelDialogMoves,
       // Lunch-box and toy levels, and the matching and placing tasks.

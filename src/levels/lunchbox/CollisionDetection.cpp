@@ -156,4 +156,9 @@ void CollisionDetection::CloseWithoutLid(LevelHandler& level, const char* why) {
   level.PlacingStickers = true;
 }
 
+// An empty slot waits for a piece of its own kind.
+void CollisionDetection::NextMoves(std::vector<NextMove>& out) const {
+  if (!isPlaced) DragObjects::MovesOnto(gameObject(), gameObject().tag, out);
+}
+
 }  // namespace sb

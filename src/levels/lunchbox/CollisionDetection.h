@@ -1,6 +1,7 @@
 #pragma once
 // A slot in the lunch box. It accepts a dragged piece of its own kind the moment the piece first
 // touches it, shows the real food, and counts it on the level; the lid slot closes the box.
+#include "core/NextMove.h"
 #include "platform/audio/Audio.h"
 #include "platform/object/Component.h"
 #include "platform/object/Handle.h"
@@ -13,7 +14,7 @@ class GameObject;
 class LevelHandler;
 struct FoodRow;
 
-class CollisionDetection : public Component {
+class CollisionDetection : public Component, public NextMoveSource {
  public:
   static inline Instance<CollisionDetection> instance;
 
@@ -24,6 +25,7 @@ class CollisionDetection : public Component {
 
   void Start() override;
   void OnTriggerEnter2D(Collider2D& other) override;
+  void NextMoves(std::vector<NextMove>& out) const override;
 
   // The slot's acceptance feedback: sound, full colour, zoom.
   void ObjectPlaced();

@@ -39,4 +39,12 @@ void DragHandling::OnMouseUp() {
     gameObject().SetLocalPosition(resetPosition);
 }
 
+void DragHandling::NextMoves(std::vector<NextMove>& out) const {
+  const GameObject* form = correctForm.Get();
+  if (!form || moving) return;
+  Vec3 d = form->position() - gameObject().position();
+  if (d.x * d.x + d.y * d.y < 0.01f) return;  // in place already
+  out.push_back(DragTo(gameObject(), form->position(), "fit " + gameObject().name));
+}
+
 }  // namespace sb

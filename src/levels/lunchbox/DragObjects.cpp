@@ -57,4 +57,23 @@ void DragObjects::Update() {
   if (auto* sr = GetComponent<SpriteRenderer>()) sr->sortingLayerName = "Default";
 }
 
+// Let go, it stays in its returning state once home: only the way back counts.
+bool DragObjects::GlidingHome() const {
+  const Vec3 d = gameObject().position() - OrgPos;
+  return check && d.x * d.x + d.y * d.y > 0.0025f;
+}
+
+void DragObjects::MovesOnto(const GameObject& target, const std::string& tag,
+                            std::vector<NextMove>& out) {
+  if (!TakesPresses(target)) return;
+  const DragObjects* found = nullptr;
+  ForEachShownObject(target.world(), [&](GameObject& o) {
+    if (found || o.tag != tag) return;
+    auto* piece = o.GetComponent<DragObjects>();
+    if (piece && piece->enabled() && !piece->mainCheck && !piece->GlidingHome() && TakesPresses(o))
+      found = piece;
+  });
+  if (found) out.push_back(DragTo(found->gameObject(), target.position(), "carry " + tag));
+}
+
 }  // namespace sb

@@ -1,6 +1,10 @@
 #pragma once
 // A food piece (or the lid) that follows the finger. Slots accept it by contact while it is
 // dragged (CollisionDetection); let go anywhere else, it glides back home.
+#include <string>
+#include <vector>
+
+#include "core/NextMove.h"
 #include "platform/audio/Audio.h"
 #include "platform/math/Math.h"
 #include "platform/object/Component.h"
@@ -29,8 +33,14 @@ class DragObjects : public Component {
   void OrgPosition();
   void CheckForFrontOject() {}
 
+  // The move that carries a free piece tagged `tag` onto `target` (the targets that take
+  // pieces ask this for their own next move).
+  static void MovesOnto(const GameObject& target, const std::string& tag,
+                        std::vector<NextMove>& out);
+
   Vec3 homePosition() const { return OrgPos; }
   bool returningHome() const { return check; }
+  bool GlidingHome() const;  // let go and not home yet
 
  private:
   Sequence RestoreOrder();

@@ -116,4 +116,12 @@ void DragToys::SortChanged() {
     if (auto* csr = ChildSprite(gameObject(), i)) csr->sortingOrder = childSortingInd[i];
 }
 
+// A toy waits to go onto its own spot; a placed toy's collider is off, and so is one gliding
+// home.
+void DragToys::NextMoves(std::vector<NextMove>& out) const {
+  const GameObject* spot = myMainObj.Get();
+  if (spot && TakesPresses(gameObject()))
+    out.push_back(DragTo(gameObject(), spot->position(), "toy " + gameObject().name));
+}
+
 }  // namespace sb

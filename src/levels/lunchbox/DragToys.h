@@ -3,6 +3,7 @@
 // otherwise travels back to where it was first picked up.
 #include <vector>
 
+#include "core/NextMove.h"
 #include "platform/math/Math.h"
 #include "platform/object/Component.h"
 #include "platform/object/Event.h"
@@ -12,7 +13,7 @@ namespace sb {
 
 class GameObject;
 
-class DragToys : public Component {
+class DragToys : public Component, public NextMoveSource {
  public:
   Handle<GameObject> myMainObj;
   Event ActionDownEvent, ActionMoveEvent, ActionUpEvent;
@@ -28,6 +29,7 @@ class DragToys : public Component {
   void OnMouseDrag() override;
   void OnMouseUp() override;
   void Update() override;
+  void NextMoves(std::vector<NextMove>& out) const override;
 
   // Puts the toy's and its children's sorting orders back to their first values.
   void SortChanged();

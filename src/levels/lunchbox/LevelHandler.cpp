@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/StickerBook.h"
 #include "levels/lunchbox/ButtonsPopTween.h"
 #include "levels/lunchbox/CollisionDetection.h"
 #include "levels/lunchbox/FoodRows.h"
@@ -70,6 +71,8 @@ void LevelHandler::StickerHandling(int StickerNumber) {
       continue;
     }
     sticker->SetActive(true);
+    // Kept at once, not at the tick: a child who leaves from the lid still has the sticker.
+    KeepSticker(world().settings(), LevelNameOf(gameObject()), StickerNumber);
     if (auto* zoom = sticker->GetComponent<StickerHandeling>()) zoom->TweenSticker();
     if (auto* fx = StickerPlacingParticles.Get()) fx->Play();
     if (GameObject* tick = TickButton.Get()) tick->SetActive(true);
@@ -81,6 +84,15 @@ void LevelHandler::StickerHandling(int StickerNumber) {
 
 void LevelHandler::OnScaleLoop() {
   if (GameObject* tick = TickButton.Get()) StartPulseLoop(*this, *tick);
+}
+
+// The box's end: any sticker will do (the tick is the level controller's).
+void LevelHandler::NextMoves(std::vector<NextMove>& out) const {
+  if (!PlacingStickers) return;
+  if (const GameObject* stickers = Stickers.Get())
+    ForEachButtonCalling(
+        *stickers, "StickerHandling", "LevelHandler",
+        [&](GameObject& b, const Binding&) { out.push_back(TapOn(b, "sticker")); });
 }
 
 }  // namespace sb

@@ -3,6 +3,7 @@
 // last), the lid's slot, the sticker choice and the tick button, and the first level's hand.
 #include <vector>
 
+#include "core/NextMove.h"
 #include "platform/audio/Audio.h"
 #include "platform/object/Component.h"
 #include "platform/object/Handle.h"
@@ -13,7 +14,7 @@ namespace sb {
 
 class GameObject;
 
-class LevelHandler : public Component {
+class LevelHandler : public Component, public NextMoveSource {
  public:
   static inline Instance<LevelHandler> instance;
 
@@ -79,6 +80,7 @@ class LevelHandler : public Component {
   Handle<AudioSource> StickerSound;
 
   void Start() override;
+  void NextMoves(std::vector<NextMove>& out) const override;
   void Update() override;
 
   // Shows sticker `StickerNumber` on the lid (and hides the others), then the tick button.

@@ -1,5 +1,9 @@
 #include "levels/machine/Keypad.h"
 
+#include <string>
+#include <variant>
+
+#include "core/ParentsChoices.h"
 #include "levels/machine/LevelSwipe.h"
 #include "levels/machine/MachineShared.h"
 #include "platform/object/GameObject.h"
@@ -11,6 +15,16 @@ void Keypad::Awake() {
   if (LevelSwipe* ls = LevelSwipe::instance.Get()) actualPassword = ls->MachinePassword;
 }
 
+void Keypad::OnEnable() {
+  // A grown-up chose gentle mode: the code to copy stays in view, so a child who cannot keep
+  // four digits in mind yet can still open the machine.
+  if (Text* ghost = GhostCode.Get()) {
+    const bool gentle = GentleMode(world());
+    ghost->gameObject().SetActive(gentle);
+    ghost->text = gentle ? actualPassword : "";
+  }
+}
+
 void Keypad::Show(const std::string& s) {
   if (Text* t = inputText.Get()) t->text = s;
 }
@@ -20,6 +34,15 @@ void Keypad::OnButtonPress(std::string digit) {
   PlayButtonSound();
   enteredDigits += digit;
   Show(enteredDigits);
+  if (AudioSource* v = KeyVoice.Get()) SpeakIfSoundOn(*v, DigitName(digit));
+}
+
+std::string Keypad::DigitName(const std::string& digit) const {
+  if (digit.size() == 1 && digit[0] >= '0' && digit[0] <= '9') {
+    const size_t i = size_t(digit[0] - '0');
+    if (i < DigitNames.size() && !DigitNames[i].empty()) return DigitNames[i];
+  }
+  return digit;
 }
 
 void Keypad::CheckPassword() {
@@ -30,6 +53,8 @@ void Keypad::CheckPassword() {
     t->text = granted ? "Access Granted!" : "Access Denied!";
   }
   enteredDigits.clear();
+  verdict_ = true;
+  if (SpokenLine* l = (granted ? RightCodeLine : WrongCodeLine).Get()) l->Speak();
   StartCoroutine(granted ? AccessSequence() : ResetSequence());
 }
 
@@ -48,6 +73,7 @@ Sequence Keypad::ResetSequence() {
   // The label is empty again, so the entry must be too: otherwise keys typed while the verdict
   // showed would silently count towards the next try.
   enteredDigits.clear();
+  verdict_ = false;
 }
 
 void Keypad::Clear() {
@@ -59,6 +85,37 @@ void Keypad::AutoFill() {
   enteredDigits = actualPassword;
   Show(enteredDigits);
   PlayButtonSound();
+}
+
+namespace {
+bool FirstArgIs(const Binding& b, const std::string& digit) {
+  if (b.args.empty()) return false;
+  if (auto* s = std::get_if<std::string>(&b.args.front())) return *s == digit;
+  if (auto* i = std::get_if<int>(&b.args.front())) return std::to_string(*i) == digit;
+  return false;
+}
+}  // namespace
+
+// The code key by key, then OK; a wrong start is cleared first.
+void Keypad::NextMoves(std::vector<NextMove>& out) const {
+  if (verdict_ || actualPassword.empty()) return;
+  const std::string& code = actualPassword;
+  auto tap = [&](const char* handler, const std::string& label) {
+    ForEachButtonCalling(gameObject(), handler, "Keypad",
+                         [&](GameObject& b, const Binding&) { out.push_back(TapOn(b, label)); });
+  };
+  if (enteredDigits == code) {
+    tap("CheckPassword", "keypad ok");
+  } else if (enteredDigits.size() < code.size() &&
+             code.compare(0, enteredDigits.size(), enteredDigits) == 0) {
+    const std::string digit(1, code[enteredDigits.size()]);
+    ForEachButtonCalling(gameObject(), "OnButtonPress", "Keypad",
+                         [&](GameObject& b, const Binding& bind) {
+                           if (FirstArgIs(bind, digit)) out.push_back(TapOn(b, "key " + digit));
+                         });
+  } else {
+    tap("Clear", "keypad clear");
+  }
 }
 
 }  // namespace sb

@@ -1,7 +1,10 @@
 #pragma once
 // The machine's keypad: up to four typed characters, compared with the level's code on confirm.
 #include <string>
+#include <vector>
 
+#include "core/NextMove.h"
+#include "core/SpokenLine.h"
 #include "platform/object/Component.h"
 #include "platform/object/Handle.h"
 #include "platform/object/Sequence.h"
@@ -10,18 +13,25 @@
 
 namespace sb {
 
-class Keypad : public Component {
+class Keypad : public Component, public NextMoveSource {
  public:
   static inline Instance<Keypad> instance;
 
   Handle<Text> inputText;
   std::string actualPassword;
   Handle<GameObject> Hint;  // points at the keys once a code task hands over
+  // Read aloud as each key is pressed: the words for 0 to 9, in order.
+  std::vector<std::string> DigitNames;
+  Handle<AudioSource> KeyVoice;
+  Handle<SpokenLine> RightCodeLine, WrongCodeLine;
+  Handle<Text> GhostCode;  // the code, faintly, for gentle mode
 
   static constexpr size_t kMaxDigits = 4;
   static constexpr float kVerdictSeconds = 0.5f;
 
   void Awake() override;
+  void NextMoves(std::vector<NextMove>& out) const override;
+  void OnEnable() override;
 
   void OnButtonPress(std::string digit);
   void CheckPassword();
@@ -29,6 +39,8 @@ class Keypad : public Component {
   void AutoFill();
 
   const std::string& typed() const { return enteredDigits; }
+  // The word for a key ("one"); the key itself when the keypad has no word for it.
+  std::string DigitName(const std::string& digit) const;
 
  private:
   void Show(const std::string& s);
@@ -36,6 +48,7 @@ class Keypad : public Component {
   Sequence ResetSequence();
 
   std::string enteredDigits;
+  bool verdict_ = false;  // the verdict shows; keys wait until it has gone
 };
 
 }  // namespace sb

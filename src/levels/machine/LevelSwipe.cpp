@@ -17,6 +17,7 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/World.h"
+#include "core/SpokenLine.h"
 
 namespace sb {
 
@@ -54,6 +55,7 @@ void LevelSwipe::LockedKeypadClicked() {
   SetHudShown(false);
   SetShown(KeypadIndication, false);
   ScaleTo(MachineLockedPopup, 1, 1, Ease::OutElastic);
+  SayLineOf(MachineLockedPopup);
   PlayButtonSound();
 }
 
@@ -109,6 +111,7 @@ void LevelSwipe::TraysButtonPress(int TrayNumber) {
   if (ctl->TrayType == ControllerTray::IdelTray) {
     ctl->TrayType = ControllerTray::ActiveTray;
     DOScale(*button, 1.2f, 0.5f);
+    SayLineOf(*At(Trays, trayNo));
     if (::sb::Trays* rec = At(lunch, trayNo)) {
       for (size_t i = 0; i < rec->ItemsInsideTray.size(); ++i) {
         SetShown(rec->ItemsInsideTray[i], true);
@@ -301,6 +304,48 @@ void LevelSwipe::RandomParticleGenerator() {
   world().log().Info("INex of particle : " + std::to_string(paticelIndex));
   if (auto* ps = At(MachineFilledParticles, paticelIndex))
     if (ParticleSystem* s = ps->Get()) s->Play();
+}
+
+// The machine's own steps: the padlock, then with the door open a tray and a finger over its
+// goods, tray after tray; the door and the power button. The code tasks and the keypad answer
+// for themselves.
+void LevelSwipe::NextMoves(std::vector<NextMove>& out) const {
+  if (!Playing()) return;
+  auto tap = [&](const Handle<GameObject>& h, const char* label) {
+    if (const GameObject* o = h.Get(); o && TakesPresses(*o)) out.push_back(TapOn(*o, label));
+  };
+  tap(LockedKeypad, "open the lock");
+  tap(DoorCloseArrow, "close the door");
+  tap(PowerButton, "power on");
+  const GameObject* items = Items.Get();
+  if (!doorOpen_ || !items || !items->activeInHierarchy() || taskCount >= requiredTask) return;
+  std::vector<const GameObject*> goods;
+  for (auto& rec : lunch)
+    for (auto& h : rec.ItemsInsideTray)
+      if (const GameObject* g = h.Get(); g && TakesPresses(*g)) goods.push_back(g);
+  if (!goods.empty()) {
+    std::sort(goods.begin(), goods.end(), [](const GameObject* a, const GameObject* b) {
+      return a->position().x < b->position().x;
+    });
+    NextMove m = TapOn(*goods.front(), "slide over the goods");
+    m.kind = NextMove::Kind::Rub;
+    for (const GameObject* g : goods) m.path.push_back(g->position());
+    out.push_back(std::move(m));
+    return;
+  }
+  // No goods out: a tray that is not open already.
+  const GameObject* pick = nullptr;
+  for (auto& t : Trays) {
+    const GameObject* g = t.Get();
+    if (!g || !TakesPresses(*g)) continue;
+    auto* ctl = g->GetComponent<TraysController>();
+    if (!ctl || ctl->TrayType != ControllerTray::ActiveTray) {
+      pick = g;
+      break;
+    }
+    if (!pick) pick = g;
+  }
+  if (pick) out.push_back(TapOn(*pick, "open a tray"));
 }
 
 }  // namespace sb

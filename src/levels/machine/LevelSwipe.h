@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/NextMove.h"
 #include "levels/machine/Trays.h"
 #include "platform/audio/Audio.h"
 #include "platform/object/Component.h"
@@ -15,7 +16,7 @@
 
 namespace sb {
 
-class LevelSwipe : public Component {
+class LevelSwipe : public Component, public NextMoveSource {
  public:
   static inline Instance<LevelSwipe> instance;
 
@@ -51,6 +52,9 @@ class LevelSwipe : public Component {
   Handle<GameObject> MachineLockedPopup;
   Handle<GameObject> MachineLockedPopupCanvas;
   Handle<GameObject> Minigame;
+  // A second code task that the first one's OK brings on instead of the keypad (the finale's
+  // two-step question); empty for a one-step level.
+  Handle<GameObject> SecondTask;
   Handle<GameObject> MachineKeypad;
   Handle<GameObject> KeypadPanel;
   Handle<GameObject> KeypadIndication;
@@ -61,6 +65,7 @@ class LevelSwipe : public Component {
 
   void Awake() override;
   void Update() override;
+  void NextMoves(std::vector<NextMove>& out) const override;
 
   void TraysButtonPress(int TrayNumber);
   void LockedKeypadClicked();

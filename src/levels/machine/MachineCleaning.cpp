@@ -7,6 +7,7 @@
 #include "platform/render/Effects.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/World.h"
+#include "core/SpokenLine.h"
 
 namespace sb {
 
@@ -43,6 +44,7 @@ void MachineCleaning::ClothOut() {
     if (GameObject* d = Door.Get())
       if (auto* shine = d->GetComponent<ShinyEffect>()) shine->SetEnabled(true);
     ScaleTo(CodePopup, 1, 1, Ease::OutExpo);
+    SayLineOf(CodePopup);
   });
 }
 
@@ -57,6 +59,7 @@ void MachineCleaning::OK_Pressed() {
 Sequence MachineCleaning::DelayForCodePopup() {
   co_await WaitSeconds{2};
   ScaleTo(CodePopup, 1, 1, Ease::InOutBack);
+  SayLineOf(CodePopup);
 }
 
 }  // namespace sb

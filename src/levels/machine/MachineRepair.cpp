@@ -5,6 +5,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/World.h"
+#include "core/SpokenLine.h"
 
 namespace sb {
 
@@ -42,6 +43,7 @@ void MachineRepair::Update() {
     if (!bg) return;
     DOScale(*bg, 0, 1).SetEase(Ease::OutExpo).OnComplete(this, [this] {
       ScaleTo(CodePopup, 1, 1, Ease::OutExpo);
+      SayLineOf(CodePopup);
     });
   });
 }
@@ -51,6 +53,13 @@ void MachineRepair::OK_Pressed() {
   SetHudShown(true);
   ShowMachineKeypad();
   PlayButtonSound();
+}
+
+// Every broken wire waits for its tap.
+void MachineRepair::NextMoves(std::vector<NextMove>& out) const {
+  for (const char* h : {"RedWireTapped", "BlueWireTapped", "BlackWireTapped"})
+    ForEachButtonCalling(gameObject(), h, "MachineRepair",
+                         [&](GameObject& b, const Binding&) { out.push_back(TapOn(b, h)); });
 }
 
 }  // namespace sb

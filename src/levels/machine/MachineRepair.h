@@ -1,13 +1,14 @@
 #pragma once
 // The repair code task: three broken wires, each fixed by a tap; once all three are counted the
 // cover goes back on, the panel shrinks away and the code pop-up grows in.
+#include "core/NextMove.h"
 #include "platform/audio/Audio.h"
 #include "platform/object/Component.h"
 #include "platform/object/Handle.h"
 
 namespace sb {
 
-class MachineRepair : public Component {
+class MachineRepair : public Component, public NextMoveSource {
  public:
   Handle<GameObject> RedBrokenWire, BlueBrokenWire, BlackBrokenWire;
   Handle<GameObject> RedRepairedWire, BlueRepairedWire, BlackRepairedWire;
@@ -19,6 +20,7 @@ class MachineRepair : public Component {
 
   void Awake() override;
   void Update() override;
+  void NextMoves(std::vector<NextMove>& out) const override;
 
   void RedWireTapped();
   void BlueWireTapped();

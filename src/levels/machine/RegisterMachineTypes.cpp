@@ -3,6 +3,7 @@
 // files write, odd spellings included: renaming one here would orphan it there.
 #include "levels/machine/RegisterMachineTypes.h"
 
+#include "levels/machine/CodeLine.h"
 #include "levels/machine/ComeToFinger.h"
 #include "levels/machine/IndiactionManager.h"
 #include "levels/machine/Keypad.h"
@@ -62,6 +63,7 @@ void RegisterMachineTypes() {
       .Field("MachineLockedPopup", &LevelSwipe::MachineLockedPopup)
       .Field("MachineLockedPopupCanvas", &LevelSwipe::MachineLockedPopupCanvas)
       .Field("Minigame", &LevelSwipe::Minigame)
+      .Field("SecondTask", &LevelSwipe::SecondTask)
       .Field("MachineKeypad", &LevelSwipe::MachineKeypad)
       .Field("KeypadPanel", &LevelSwipe::KeypadPanel)
       .Field("KeypadIndication", &LevelSwipe::KeypadIndication)
@@ -76,6 +78,11 @@ void RegisterMachineTypes() {
       .Handler("OnScaleLoop", &LevelSwipe::OnScaleLoop)
       .Handler("RandomParticleGenerator", &LevelSwipe::RandomParticleGenerator);
 
+  Register<CodeLine>("CodeLine")
+      .Field("line", &CodeLine::line)
+      .Field("speakOnShow", &CodeLine::speakOnShow)
+      .Field("Voice", &CodeLine::Voice)
+      .Handler("Speak", &CodeLine::Speak);
   Register<TraySwipe>("TraySwipe").Field("scrollbar", &TraySwipe::scrollbar);
   // "IndiactionManager": kept as the scene files spell it.
   Register<IndiactionManager>("IndiactionManager")
@@ -84,8 +91,13 @@ void RegisterMachineTypes() {
 
   Register<Keypad>("Keypad")
       .Field("inputText", &Keypad::inputText)
+      .Field("DigitNames", &Keypad::DigitNames)
+      .Field("KeyVoice", &Keypad::KeyVoice)
+      .Field("RightCodeLine", &Keypad::RightCodeLine)
+      .Field("WrongCodeLine", &Keypad::WrongCodeLine)
       .Field("actualPassword", &Keypad::actualPassword)
       .Field("Hint", &Keypad::Hint)
+      .Field("GhostCode", &Keypad::GhostCode)
       .Handler("OnButtonPress", &Keypad::OnButtonPress)
       .Handler("CheckPassword", &Keypad::CheckPassword)
       .Handler("Clear", &Keypad::Clear)

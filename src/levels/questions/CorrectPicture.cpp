@@ -11,6 +11,7 @@ void CorrectPicture::Option1Clicked() {
 }
 
 void CorrectPicture::Wrong(const Handle<GameObject>& cross) {
+  if (ForgiveMiss(cross)) return;
   FailWith(cross, Ease::OutElastic);
   SetHudShown(false);
 }

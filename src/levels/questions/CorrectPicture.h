@@ -6,6 +6,7 @@ namespace sb {
 
 class CorrectPicture : public QuestionPanel {
  public:
+  const char* RightHandler() const override { return "Option1Clicked"; }
   Handle<GameObject> Option1Tick;
   Handle<GameObject> Option2Cross, Option3Cross;
   Handle<GameObject> BG;  // hidden as the code pop-up starts to grow

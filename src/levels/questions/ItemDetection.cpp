@@ -1,6 +1,7 @@
 #include "levels/questions/ItemDetection.h"
 
 #include "core/Haptics.h"
+#include "levels/lunchbox/DragObjects.h"
 #include "levels/questions/DropTarget.h"
 #include "levels/questions/PlacingItems.h"
 #include "platform/anim/Tween.h"
@@ -19,6 +20,11 @@ void ItemDetection::OnTriggerEnter2D(Collider2D& other) {
   }
   if (GameObject* bg = BGToShake.Get()) DOShakeRotation(*bg, 1, {2, 2, 2}, 50, 10, true);
   PlayEmphasisPulse(world());
+  if (PlacingItems* pi = PlacingItems::instance.Get()) pi->WrongPiece();
+}
+
+void ItemDetection::NextMoves(std::vector<NextMove>& out) const {
+  DragObjects::MovesOnto(gameObject(), TagToCompare, out);
 }
 
 }  // namespace sb

@@ -19,6 +19,7 @@ void MathQuestion::CorrectOptionClicked() {
 }
 
 void MathQuestion::WrongOption() {
+  if (ForgiveMiss({})) return;
   Play(WrongSound);
   PlayEmphasisPulse(world());
 }

@@ -6,6 +6,7 @@ namespace sb {
 
 class MathQuestion : public QuestionPanel {
  public:
+  const char* RightHandler() const override { return "CorrectOptionClicked"; }
   Handle<GameObject> Tick;
   Handle<GameObject> Answer;  // its image turns opaque white on the right answer
 

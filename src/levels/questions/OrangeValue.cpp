@@ -11,6 +11,7 @@ void OrangeValue::Option1Clicked() {
 }
 
 void OrangeValue::Wrong(const Handle<GameObject>& cross, bool hudShown) {
+  if (ForgiveMiss(cross)) return;
   FailWith(cross, Ease::OutElastic);
   SetHudShown(hudShown);
 }

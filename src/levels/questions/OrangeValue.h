@@ -7,6 +7,7 @@ namespace sb {
 
 class OrangeValue : public QuestionPanel {
  public:
+  const char* RightHandler() const override { return "Option1Clicked"; }
   Handle<GameObject> Option1Tick;
   Handle<GameObject> Option2Cross, Option3Cross, Option4Cross;
 

@@ -1,8 +1,10 @@
 #include "levels/questions/PlacingItems.h"
 
+#include "core/ParentsChoices.h"
 #include "levels/machine/MachineShared.h"
 #include "levels/questions/CodeTaskPanel.h"
 #include "platform/object/GameObject.h"
+#include "platform/scene/World.h"
 
 namespace sb {
 
@@ -24,6 +26,14 @@ Sequence PlacingItems::DelayForPopup() {
 
 void PlacingItems::Ok_Pressed() {
   code_task::Close(gameObject(), Hud);
+}
+
+void PlacingItems::WrongPiece() {
+  if (!GentleMode(world())) return;
+  const double now = world().time.time();
+  if (now - lastTryAgain_ < 1.5) return;
+  lastTryAgain_ = now;
+  if (SpokenLine* line = TryAgain.Get()) line->Speak();
 }
 
 }  // namespace sb

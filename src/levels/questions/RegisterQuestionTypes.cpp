@@ -27,6 +27,8 @@ TypeBuilder<T> RegisterPanel(const char* name, bool withButtons) {
   b.Field("CodePopup", &T::CodePopup)
       .Field("SuccessSound", &T::SuccessSound)
       .Field("WrongSound", &T::WrongSound)
+      .Field("RightOption", &T::RightOption)
+      .Field("TryAgain", &T::TryAgain)
       .Handler("Ok_Pressed", &T::Ok_Pressed)
       .Handler("DelayForLevelFail", &T::DelayForLevelFail);
   if (withButtons) b.Field("Buttons", &T::Buttons);
@@ -97,11 +99,13 @@ void RegisterQuestionTypes() {
       .Field("PieceCounter", &MatchingPairs::PieceCounter)
       .Field("CodePopup", &MatchingPairs::CodePopup)
       .Field("Hud", &MatchingPairs::Hud)
+      .Field("TryAgain", &MatchingPairs::TryAgain)
       .Handler("Ok_Pressed", &MatchingPairs::Ok_Pressed);
   Register<PlacingItems>("PlacingItems")
       .Field("PlacingCounter", &PlacingItems::PlacingCounter)
       .Field("CodePopup", &PlacingItems::CodePopup)
       .Field("Hud", &PlacingItems::Hud)
+      .Field("TryAgain", &PlacingItems::TryAgain)
       .Handler("Ok_Pressed", &PlacingItems::Ok_Pressed);
 
   Register<FruitPieceDetection>("FruitPieceDetection")

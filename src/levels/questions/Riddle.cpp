@@ -12,6 +12,7 @@ void Riddle::CorrectOption() {
 }
 
 void Riddle::Wrong(const Handle<GameObject>& cross) {
+  if (ForgiveMiss(cross)) return;
   FailWith(cross, Ease::OutElastic);
   SetHudShown(false);
   LockOptions();

@@ -6,6 +6,7 @@ namespace sb {
 
 class Riddle : public QuestionPanel {
  public:
+  const char* RightHandler() const override { return "CorrectOption"; }
   Handle<GameObject> Tick;
   Handle<GameObject> Cross1, Cross2, Cross3;
 

@@ -13,6 +13,7 @@ void ShadowPuzzle::Option3Clicked() {
 }
 
 void ShadowPuzzle::Wrong(const Handle<GameObject>& cross) {
+  if (ForgiveMiss(cross)) return;
   FailWith(cross, Ease::OutBounce);
   SetShown(Hud, false);
   LockOptions();

@@ -7,6 +7,7 @@ namespace sb {
 
 class ShadowPuzzle : public QuestionPanel {
  public:
+  const char* RightHandler() const override { return "Option3Clicked"; }
   Handle<GameObject> Option3Tick;
   Handle<GameObject> Option1Cross, Option2Cross;
   Handle<GameObject> Hud, keypad, keypadIndication;

@@ -13,6 +13,7 @@ void WhatComesNext::Option3Clicked() {
 }
 
 void WhatComesNext::Wrong(const Handle<GameObject>& cross) {
+  if (ForgiveMiss(cross)) return;
   FailWith(cross, Ease::OutElastic);
   SetHudShown(false);
   LockOptions();

@@ -8,6 +8,7 @@ namespace sb {
 
 class WhatComesNext : public QuestionPanel {
  public:
+  const char* RightHandler() const override { return "Option3Clicked"; }
   Handle<GameObject> Option3Tick;
   Handle<GameObject> Option1Cross, Option2Cross, Option4Cross;
   Handle<Text> txt;

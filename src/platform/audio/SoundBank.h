@@ -15,7 +15,7 @@ struct ClipInfo {
   std::string_view use;  // when a scene should pick it
 };
 
-inline constexpr std::array<ClipInfo, 21> kSoundBank{{
+inline constexpr std::array<ClipInfo, 23> kSoundBank{{
     {"click", ClipKind::Effect, "a button press"},
     {"pop", ClipKind::Effect, "something appears or bursts"},
     {"place", ClipKind::Effect, "an item lands in its slot"},
@@ -37,6 +37,9 @@ inline constexpr std::array<ClipInfo, 21> kSoundBank{{
     {"music_menu", ClipKind::Music, "main menu and level selection loop"},
     {"music_gameplay", ClipKind::Music, "gameplay loop"},
     {"music_minigame", ClipKind::Music, "mini-game loop"},
+    // Made after the music, so that nothing new delays a scene's music at start-up.
+    {"nothere", ClipKind::Effect, "a gentle no: a piece dropped where it does not go"},
+    {"boing", ClipKind::Effect, "a silly spring: a wrong thing tapped in play"},
 }};
 
 constexpr const ClipInfo* FindClip(std::string_view name) {

@@ -1,5 +1,6 @@
 #include "platform/data/SceneLoader.h"
 
+#include <algorithm>
 #include <deque>
 #include <fstream>
 #include <map>
@@ -25,24 +26,27 @@ constexpr size_t kMaxErrors = 200;
 const char* kTemplatesRoot = "[Templates]";
 // The loader notes each node's file and JSON path under this key; files may not use it.
 const char* kWhereKey = "$where";
+// A deferred shell's content waits under this key until the shell is built; files may not use it.
+const char* kDeferredKey = "$deferred";
 
 std::string Join(const std::string& parent, const std::string& name) {
   return parent.empty() ? name : parent + "/" + name;
 }
 
 // True when a value below v is nested more than kMaxValueDepth deep; `path` is then its JSON
-// pointer.
+// pointer. Walks with iterators: every document passes here, and keyed lookups or items() would
+// make a string for each step.
 bool TooDeep(const json& v, int depth, std::string& path) {
   if (depth > kMaxValueDepth) return true;
   if (v.is_object()) {
-    for (auto& [k, x] : v.items())
-      if (TooDeep(x, depth + 1, path)) {
-        path = "/" + k + path;
+    for (auto it = v.begin(); it != v.end(); ++it)
+      if ((it->is_structured()) && TooDeep(*it, depth + 1, path)) {
+        path = "/" + it.key() + path;
         return true;
       }
   } else if (v.is_array()) {
     for (size_t i = 0; i < v.size(); ++i)
-      if (TooDeep(v[i], depth + 1, path)) {
+      if (v[i].is_structured() && TooDeep(v[i], depth + 1, path)) {
         path = "/" + std::to_string(i) + path;
         return true;
       }
@@ -50,15 +54,22 @@ bool TooDeep(const json& v, int depth, std::string& path) {
   return false;
 }
 
-// The JSON pointer of the first object below v that uses the loader's own key, or nullopt.
+bool IsReservedKey(const std::string& k) {
+  return !k.empty() && k[0] == '$' && (k == kWhereKey || k == kDeferredKey);
+}
+
+// The JSON pointer of the first object below v that uses one of the loader's own keys, or nullopt.
 std::optional<std::string> FindWhereKey(const json& v) {
   if (v.is_object()) {
-    if (v.contains(kWhereKey)) return "/" + std::string(kWhereKey);
-    for (auto& [k, x] : v.items())
-      if (auto p = FindWhereKey(x)) return "/" + k + *p;
+    for (auto it = v.begin(); it != v.end(); ++it)
+      if (IsReservedKey(it.key())) return "/" + it.key();
+    for (auto it = v.begin(); it != v.end(); ++it)
+      if (it->is_structured())
+        if (auto p = FindWhereKey(*it)) return "/" + it.key() + *p;
   } else if (v.is_array()) {
     for (size_t i = 0; i < v.size(); ++i)
-      if (auto p = FindWhereKey(v[i])) return "/" + std::to_string(i) + *p;
+      if (v[i].is_structured())
+        if (auto p = FindWhereKey(v[i])) return "/" + std::to_string(i) + *p;
   }
   return std::nullopt;
 }
@@ -91,7 +102,8 @@ class SceneBuilder : public FieldContext {
       return false;
     }
     if (auto p = FindWhereKey(doc)) {
-      Error(label + ": " + *p, "\"" + std::string(kWhereKey) + "\" is reserved for the loader");
+      Error(label + ": " + *p,
+            "\"" + p->substr(p->rfind('/') + 1) + "\" is reserved for the loader");
       return false;
     }
     return true;
@@ -99,6 +111,7 @@ class SceneBuilder : public FieldContext {
 
   std::vector<std::string> errors;
   std::vector<std::unique_ptr<GameObject>> roots;
+  bool expandDeferred = false;
   bool lenientAbsoluteRefs = false;  // a prefab checked on its own: outside refs are the scene's
 
   // Reads and parses a file of the asset folder (cached).
@@ -253,6 +266,14 @@ class SceneBuilder : public FieldContext {
                                      " deep at \"" + pf + "\"");
         return nullptr;
       }
+      if (node.contains("deferred")) {
+        if (!node["deferred"].is_boolean()) {
+          Error(where + "/deferred", "expected true or false");
+          return nullptr;
+        }
+        if (node["deferred"].get<bool>() && !expandDeferred)
+          return Shell(std::move(node), parentPath, file, ptr, depth, where);
+      }
       const json* doc = ReadDoc(pf, where + "/prefab");
       if (!doc) return nullptr;
       if (!doc->is_object() || doc->contains("objects")) {
@@ -271,9 +292,31 @@ class SceneBuilder : public FieldContext {
       return expanded;
     }
     if (!node.contains(kWhereKey)) node[kWhereKey] = where;
+    if (node.contains("deferred"))
+      Error(where + "/deferred", "only a prefab instance can be built on demand");
     std::string name =
         node.contains("name") && node["name"].is_string() ? node["name"].get<std::string>() : "";
     return ExpandChildren(node, Join(parentPath, name), file, ptr, depth);
+  }
+
+  // A deferred instance's shell: its own header keys and, for later, the entry itself.
+  json Shell(json node, const std::string& parentPath, const std::string& file,
+             const std::string& ptr, int depth, const std::string& where) {
+    if (!node.contains("name")) {
+      Error(where, "a deferred prefab instance needs a \"name\" of its own");
+      return nullptr;
+    }
+    json shell = json::object();
+    for (const char* k : {"name", "tag", "layer", "active", "position", "rotation", "scale"})
+      if (node.contains(k)) shell[k] = node[k];
+    shell[kWhereKey] = where;
+    node.erase(kWhereKey);
+    shell[kDeferredKey] = {{"node", std::move(node)},
+                           {"parent", parentPath},
+                           {"file", file},
+                           {"ptr", ptr},
+                           {"depth", depth}};
+    return shell;
   }
 
   // Takes `out` apart: every caller hands over a copy it is done with.
@@ -316,13 +359,17 @@ class SceneBuilder : public FieldContext {
     std::string where;
   };
 
-  std::unique_ptr<GameObject> Build(const json& n, GameObject* parent) {
-    std::string where = WhereOf(n, "?");
-    static const std::set<std::string> keys = {"name",     "tag",      "layer", "active",
-                                               "position", "rotation", "scale", "components",
-                                               "children", kWhereKey,  "prefab"};
+  void CheckKeys(const json& n, const std::string& where) {
+    static const std::set<std::string> keys = {
+        "name",       "tag",      "layer",   "active", "position", "rotation",  "scale",
+        "components", "children", kWhereKey, "prefab", "deferred", kDeferredKey};
     for (auto& [k, _] : n.items())
       if (!keys.count(k)) Error(where + "/" + k, "unknown key \"" + k + "\"");
+  }
+
+  std::unique_ptr<GameObject> Build(const json& n, GameObject* parent) {
+    std::string where = WhereOf(n, "?");
+    CheckKeys(n, where);
     std::string name = "GameObject";
     if (n.contains("name")) {
       if (n["name"].is_string())
@@ -343,21 +390,51 @@ class SceneBuilder : public FieldContext {
       FieldCodec<Vec3>::Read(obj->localEuler_, n["rotation"], *this, where + "/rotation");
     if (n.contains("scale"))
       FieldCodec<Vec3>::Read(obj->localScale_, n["scale"], *this, where + "/scale");
+    if (auto d = n.find(kDeferredKey); d != n.end()) {
+      auto content = std::make_shared<DeferredContent>();
+      content->node = (*d)["node"];
+      content->parentPath = (*d)["parent"].get<std::string>();
+      content->file = (*d)["file"].get<std::string>();
+      content->ptr = (*d)["ptr"].get<std::string>();
+      content->depth = (*d)["depth"].get<int>();
+      obj->deferred_ = std::move(content);
+      return obj;
+    }
+    BuildContents(*obj, n, where);
+    return obj;
+  }
+
+  void BuildContents(GameObject& obj, const json& n, const std::string& where) {
     if (n.contains("components")) {
       const json& comps = n["components"];
       if (!comps.is_array()) {
         Error(where + "/components", "expected a list of components");
       } else {
         for (size_t i = 0; i < comps.size(); ++i)
-          BuildComponent(*obj, comps[i], where + "/components/" + std::to_string(i));
+          BuildComponent(obj, comps[i], where + "/components/" + std::to_string(i));
       }
     }
     if (n.contains("children") && n["children"].is_array())
       for (auto& ch : n["children"]) {
-        auto child = Build(ch, obj.get());
-        obj->children_.push_back(std::move(child));
+        auto child = Build(ch, &obj);
+        obj.children_.push_back(std::move(child));
       }
-    return obj;
+  }
+
+  // A deferred shell's contents, built into it; references outside it resolve in the world.
+  bool BuildInto(GameObject& shell, const DeferredContent& d) {
+    label_ = d.file;
+    outside_ = &w_;
+    json node = d.node;
+    node.erase("deferred");
+    json e = Expand(std::move(node), d.parentPath, d.file, d.ptr, d.depth);
+    if (e.is_null() || !errors.empty()) return false;
+    const json& kept = trees_.emplace_back(std::move(e));
+    std::string where = WhereOf(kept, d.file);
+    CheckKeys(kept, where);
+    BuildContents(shell, kept, where);
+    ReadFields();
+    return errors.empty();
   }
 
   void BuildComponent(GameObject& obj, const json& c, const std::string& where) {
@@ -417,7 +494,7 @@ class SceneBuilder : public FieldContext {
         if (slash == std::string::npos) return r.get();
         if (GameObject* o = r->Find(std::string_view(path).substr(slash + 1))) return o;
       }
-    return nullptr;
+    return outside_ ? outside_->FindIncludingHidden(path) : nullptr;
   }
 
   // FieldContext
@@ -565,7 +642,8 @@ class SceneBuilder : public FieldContext {
   std::map<std::string, GameObject*> templates_;
   GameObject* templatesRoot_ = nullptr;
   int nesting_ = 0;
-  std::string label_;  // the file being loaded
+  std::string label_;         // the file being loaded
+  World* outside_ = nullptr;  // building a deferred shell: the rest of the scene
   size_t objects_ = 0;
   bool tooMany_ = false;
 };
@@ -578,6 +656,7 @@ LoadResult SceneLoader::LoadFile(const std::string& relativeFile) {
   bool was = world_.loading_;
   world_.loading_ = true;
   SceneBuilder l(world_, root_);
+  l.expandDeferred = expandDeferred;
   if (const json* doc = l.ReadDoc(relativeFile, relativeFile)) l.Run(*doc, relativeFile);
   world_.loading_ = was;
   r.errors = std::move(l.errors);
@@ -592,6 +671,7 @@ LoadResult SceneLoader::LoadJson(const json& doc, const std::string& fileLabel) 
   bool was = world_.loading_;
   world_.loading_ = true;
   SceneBuilder l(world_, root_);
+  l.expandDeferred = expandDeferred;
   if (l.CheckDoc(doc, fileLabel)) l.Run(doc, fileLabel);
   world_.loading_ = was;
   r.errors = std::move(l.errors);
@@ -599,6 +679,25 @@ LoadResult SceneLoader::LoadJson(const json& doc, const std::string& fileLabel) 
   r.camera = l.camera;
   r.ok = r.errors.empty();
   return r;
+}
+
+bool SceneLoader::BuildDeferred(GameObject& shell, const DeferredContent& content,
+                                std::vector<std::string>& errors,
+                                std::vector<std::unique_ptr<GameObject>>& roots) {
+  bool was = world_.loading_;
+  world_.loading_ = true;
+  SceneBuilder l(world_, root_);
+  bool ok = l.BuildInto(shell, content);
+  world_.loading_ = was;
+  errors = std::move(l.errors);
+  if (!ok) {
+    // Nothing of it woke or joined the frame loop: it goes as if never made.
+    shell.children_.clear();
+    shell.components_.clear();
+    return false;
+  }
+  for (auto& r : l.roots) roots.push_back(std::move(r));
+  return true;
 }
 
 }  // namespace sb

@@ -17,6 +17,10 @@
 // {"prefab": "prefabs/X.json"} as a field value makes a template the scene keeps for copies.
 // A scene may open its view with {"camera": {"position": [x, y, z], "orthographicSize": s,
 // "background": colour}}; every key left out takes the engine's default.
+// A prefab instance with "deferred": true is loaded as an empty shell that takes its name (which
+// it must give), tag, layer, shown state and transform from its own entry alone; its prefab is
+// read and built by World::BuildDeferred. References from outside may point at the shell, never
+// inside it.
 // Bindings (Event fields): [{"target": "Path", "component": "Type", "handler": "Name",
 // "args": [..]}] ("arg" for a single argument).
 //
@@ -35,6 +39,14 @@ namespace sb {
 
 class World;
 
+// What a deferred shell keeps to be built later.
+struct DeferredContent {
+  json node;               // the instance's own entry, as its file wrote it
+  std::string parentPath;  // where the prefab's "./" references start from
+  std::string file, ptr;   // where the entry was written, for problems
+  int depth = 0;           // prefab nesting at the entry
+};
+
 struct LoadResult {
   bool ok = false;
   std::vector<std::string> errors;  // "file: /json/path: message"
@@ -48,6 +60,15 @@ class SceneLoader {
   // Builds the objects of a scene file without activating them.
   LoadResult LoadFile(const std::string& relativeFile);
   LoadResult LoadJson(const json& doc, const std::string& fileLabel);
+  // Builds a deferred shell's components and children into it (not yet awake); `roots` gets any
+  // new root the build needs (the templates its fields hold). On a problem the shell is left
+  // empty and `errors` says why.
+  bool BuildDeferred(GameObject& shell, const DeferredContent& content,
+                     std::vector<std::string>& errors,
+                     std::vector<std::unique_ptr<GameObject>>& roots);
+  // Expands deferred instances at once, as if they were not deferred (the validator's check of
+  // what they hold).
+  bool expandDeferred = false;
 
  private:
   World& world_;

@@ -115,11 +115,13 @@ class HeadlessApp : public IApp {
   RuntimePlatform Platform() const override { return platform; }
   NetworkReachability Reachability() const override { return reachability; }
   void KeepScreenAwake(bool on) override { rec_.Add("app.keepawake", on ? "1" : "0"); }
+  int Today() const override { return today; }
 
   std::string packageId = "com.snackbox.game";
   RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
   NetworkReachability reachability = NetworkReachability::NotReachable;
   bool quitRequested = false;
+  int today = 2026358;  // a fixed day, so that runs repeat; tests move it on
 
  private:
   EventRecorder& rec_;

@@ -98,6 +98,8 @@ inline Quat AxisAngle(Vec3 axis, float deg) {
   return {axis.x * s, axis.y * s, axis.z * s, std::cos(h)};
 }
 inline Quat Quat::FromEuler(Vec3 deg) {
+  // Most objects are not turned: the same identity the products below give, without the trig.
+  if (deg.x == 0 && deg.y == 0 && deg.z == 0) return {0, 0, 0, 1};
   return AxisAngle({0, 1, 0}, deg.y) * AxisAngle({1, 0, 0}, deg.x) * AxisAngle({0, 0, 1}, deg.z);
 }
 inline float Repeat360(float a) {
@@ -106,6 +108,7 @@ inline float Repeat360(float a) {
 }
 inline Vec3 Quat::ToEuler() const {
   // Inverse of FromEuler for the Y*X*Z order.
+  if (x == 0 && y == 0 && z == 0 && w == 1) return {0, 0, 0};
   float sx = 2.0f * (w * x - y * z);
   sx = std::clamp(sx, -1.0f, 1.0f);
   float ex = std::asin(sx);

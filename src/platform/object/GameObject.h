@@ -16,6 +16,7 @@
 namespace sb {
 
 class World;
+struct DeferredContent;  // what the scene loader keeps of a prefab instance built on demand
 
 class GameObject : public Trackable {
  public:
@@ -99,6 +100,9 @@ class GameObject : public Trackable {
   // Template objects (prefabs held by the scene) never run; their copies do.
   bool isTemplate() const { return template_; }
   void MarkTemplate(bool t) { template_ = t; }
+  // A prefab instance the scene file marked "deferred": loaded as an empty shell (name, shown
+  // state, transform) whose components and children World::BuildDeferred makes when asked.
+  bool contentDeferred() const { return deferred_ != nullptr; }
 
  private:
   friend class World;
@@ -120,6 +124,7 @@ class GameObject : public Trackable {
   bool destroyPending_ = false;
   bool template_ = false;
   bool keepAcrossLoads_ = false;
+  std::shared_ptr<const DeferredContent> deferred_;
 };
 
 template <class T>

@@ -25,7 +25,7 @@ Rect BoxCollider2D::bounds() const {
   Vec2 half{std::fabs(size.x * s.x) * 0.5f, std::fabs(size.y * s.y) * 0.5f};
   // Rotation about z widens the box to the rotated rectangle's bounds.
   float z = o.eulerAngles().z * kDeg2Rad;
-  float c = std::fabs(std::cos(z)), sn = std::fabs(std::sin(z));
+  float c = z == 0 ? 1.0f : std::fabs(std::cos(z)), sn = z == 0 ? 0.0f : std::fabs(std::sin(z));
   Vec2 h{half.x * c + half.y * sn, half.x * sn + half.y * c};
   Vec3 center = o.TransformPoint({offset.x, offset.y, 0});
   return {{center.x - h.x, center.y - h.y}, {center.x + h.x, center.y + h.y}};

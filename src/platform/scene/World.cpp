@@ -359,6 +359,27 @@ bool World::BuildScene(const std::string& name, int index) {
   return true;
 }
 
+bool World::BuildDeferred(GameObject& shell) {
+  if (!shell.deferred_) return true;
+  // Taken first: a shell is built once, whatever happens.
+  std::shared_ptr<const DeferredContent> content = std::move(shell.deferred_);
+  SceneLoader loader(*this, assetRoot_);
+  std::vector<std::string> errors;
+  std::vector<std::unique_ptr<GameObject>> extra;
+  bool ok = loader.BuildDeferred(shell, *content, errors, extra);
+  for (auto& err : errors) log().Error(err);
+  if (!ok) {
+    log().Error("The contents of '" + shell.name + "' were not built");
+    return false;
+  }
+  for (auto& r : extra) roots_.push_back(std::move(r));
+  if (!loading_ && !InTemplateTree(&shell)) {
+    RegisterTree(shell);
+    if (shell.activeInHierarchy()) shell.Activate();
+  }
+  return true;
+}
+
 void World::ResetForNewScene(const Camera& view) {
   // Each scene opens on its own view: the level map pans the camera, and a level drawn through
   // the map's last view would be off screen.

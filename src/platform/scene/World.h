@@ -108,6 +108,11 @@ class World {
   const std::string& activeSceneName() const { return sceneName_; }
   int activeSceneIndex() const { return sceneIndex_; }
   const std::vector<std::string>& lastLoadErrors() const { return loadErrors_; }
+  // Builds the contents of a shell the scene file marked "deferred" (see GameObject), so that a
+  // scene pays only for the parts it shows. Its components join the frame loop, and wake if the
+  // shell is shown. True when it is built (or was never deferred); problems are logged and leave
+  // the shell empty.
+  bool BuildDeferred(GameObject& shell);
   // Scenes built so far (reloads of the same scene included); lets observers notice a load.
   uint64_t sceneLoads() const { return sceneLoads_; }
 

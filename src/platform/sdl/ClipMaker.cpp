@@ -6,13 +6,15 @@
 
 namespace sb {
 
-namespace {
-std::vector<uint8_t> Make(const std::string& name) {
-  return WavFromSamples(SynthesiseClip(name));
+std::vector<uint8_t> ClipMaker::Make(const std::string& name) const {
+  if (auto kept = cache_.Load(name)) return std::move(*kept);
+  std::vector<uint8_t> wav = WavFromSamples(SynthesiseClip(name));
+  cache_.Store(name, wav);
+  return wav;
 }
-}  // namespace
 
-ClipMaker::ClipMaker(std::vector<std::string> names) {
+ClipMaker::ClipMaker(std::vector<std::string> names, std::filesystem::path cacheFolder)
+    : cache_(std::move(cacheFolder)) {
   for (auto& n : names) clips_.push_back({std::move(n), State::Waiting, {}});
   try {
     worker_ = std::thread([this] { Work(); });
@@ -43,9 +45,9 @@ void ClipMaker::Work() {
       std::lock_guard<std::mutex> lock(mutex_);
       if (stop_) return;
       for (Clip& c : clips_)
-        if (c.state == State::Waiting) {
+        if (c.state == State::Waiting && (!next || (c.wanted && !next->wanted))) {
           next = &c;
-          break;
+          if (c.wanted) break;
         }
       if (!next) return;
       next->state = State::Making;
@@ -58,6 +60,11 @@ void ClipMaker::Work() {
     }
     done_.notify_all();
   }
+}
+
+void ClipMaker::Prioritise(std::string_view name) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (Clip* c = Find(name)) c->wanted = true;
 }
 
 bool ClipMaker::Ready(std::string_view name) {

@@ -42,6 +42,10 @@ void WhenSavedDataReady(std::function<void()> start) {
   start();
 }
 
-void ShowWorldToPage(const World*) {}
+void ShowWorldToPage(World*) {}
+
+bool QuitEndsLoop() {
+  return true;
+}
 
 }  // namespace sb

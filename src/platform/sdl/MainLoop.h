@@ -30,13 +30,18 @@ struct FrameTimes {
 };
 FrameTimes& MeasuredFrameTimes();
 
+// Asks the host to close the program and says whether the frame loop should end for it: on the
+// desktop it does; in the browser the page decides, and the game goes on until it is closed.
+bool QuitEndsLoop();
+
 // Calls `start` once the saved data can be read: at once on the desktop; in the browser after it
 // has been loaded from the page's storage. From then on, changed saved files are written back.
 void WhenSavedDataReady(std::function<void()> start);
 
-// Lets the page around the game (the browser build) read what the running world shows: the
-// scene, where an object is on the screen, a saved value. Read only; it is how the page's own
-// tests find their way. Null when the world goes. The desktop has its driver and ignores this.
-void ShowWorldToPage(const World* world);
+// Lets the page around the game (the browser build) read what the running world shows (the
+// scene, where an object is on the screen, a saved value: how the page's own tests find their
+// way) and hand it what only the page sees: the browser's back, the page hidden. Null when the
+// world goes. The desktop has its driver and ignores this.
+void ShowWorldToPage(World* world);
 
 }  // namespace sb

@@ -12,6 +12,8 @@
 #include <cctype>
 #include <map>
 
+#include "platform/sdl/MainLoop.h"
+
 namespace sb {
 
 bool IsAllowedExternalUrl(std::string_view url) {
@@ -75,6 +77,10 @@ void SdlApp::OpenURL(std::string_view url) {
   // SDL hands the address to the desktop's opener as one argument; no shell sees it.
   if (SDL_OpenURL(u.c_str()) != 0 && log_)
     log_->Warning(std::string("Could not open the address: ") + SDL_GetError());
+}
+
+void SdlApp::Quit() {
+  if (QuitEndsLoop()) quitRequested_ = true;
 }
 
 NetworkReachability SdlApp::Reachability() const {

@@ -30,7 +30,7 @@ class SdlApp : public IApp {
  public:
   explicit SdlApp(ILog* log) : log_(log) {}
   void OpenURL(std::string_view url) override;
-  void Quit() override { quitRequested_ = true; }
+  void Quit() override;
   std::string PackageId() const override { return packageId; }
   RuntimePlatform Platform() const override { return RuntimePlatform::LinuxPlayer; }
   NetworkReachability Reachability() const override;

@@ -14,7 +14,7 @@ namespace {
 constexpr int kChannels = 32;
 }
 
-SdlAudio::SdlAudio(ILog* log) : log_(log) {
+SdlAudio::SdlAudio(ILog* log, std::filesystem::path clipCache) : log_(log) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
       Mix_OpenAudio(kSynthRate, AUDIO_S16SYS, 2, 1024) != 0) {
     if (log_)
@@ -26,7 +26,7 @@ SdlAudio::SdlAudio(ILog* log) : log_(log) {
   channels_.resize(kChannels);
   std::vector<std::string> names;
   for (const ClipInfo& c : kSoundBank) names.emplace_back(c.name);
-  maker_ = std::make_unique<ClipMaker>(std::move(names));
+  maker_ = std::make_unique<ClipMaker>(std::move(names), std::move(clipCache));
 }
 
 SdlAudio::~SdlAudio() {
@@ -118,6 +118,7 @@ void SdlAudio::Play(const AudioSource& src) {
   }
   DropPending(src);
   if (src.loop && !ChunkReady(src.clip)) {
+    maker_->Prioritise(src.clip);  // the scene's music goes before the clips nobody asked for yet
     pending_.push_back(Handle<AudioSource>(const_cast<AudioSource*>(&src)));
     return;
   }
@@ -134,12 +135,32 @@ void SdlAudio::StartOn(const AudioSource& src, Mix_Chunk* chunk) {
   Start(chunk, 0, &src, src.mute ? 0.0f : src.volume, src.ignoreListenerVolume);
 }
 
+void SdlAudio::StopVoice() {
+  if (voiceChannel_ < 0 || !Mix_Playing(voiceChannel_)) return;
+  Mix_Chunk* playing = Mix_GetChunk(voiceChannel_);
+  for (auto& [line, chunk] : spoken_)
+    if (chunk && chunk == playing) {
+      Mix_HaltChannel(voiceChannel_);
+      channels_[size_t(voiceChannel_)].owner = nullptr;
+      break;
+    }
+  voiceChannel_ = -1;
+}
+
+void SdlAudio::StartSpoken(const AudioSource& src, Mix_Chunk* chunk) {
+  StopVoice();
+  StartOn(src, chunk);
+  voiceChannel_ = ChannelOf(src);
+}
+
 void SdlAudio::Speak(const AudioSource& src, std::string_view line) {
   if (!open_ || line.empty()) return;
   std::string text(line);
+  // A new line stops the one still playing, even while the new one is being made.
+  StopVoice();
   if (auto it = spoken_.find(text); it != spoken_.end()) {
     Touch(text);
-    if (it->second) StartOn(src, it->second);
+    if (it->second) StartSpoken(src, it->second);
     return;
   }
   // The voice is loaded on the first line, not at start-up.
@@ -163,7 +184,7 @@ void SdlAudio::Pump() {
     spoken_[clip.line] = chunk;  // a line that failed is not tried again while it is kept
     Touch(clip.line);
     if (clip.line == speakingLine_) {
-      if (AudioSource* src = speakingSource_.Get(); src && chunk) StartOn(*src, chunk);
+      if (AudioSource* src = speakingSource_.Get(); src && chunk) StartSpoken(*src, chunk);
       speakingSource_.Reset();
       speakingLine_.clear();
     }

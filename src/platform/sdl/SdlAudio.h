@@ -6,6 +6,7 @@
 // ignoreListenerVolume (the music) keep their own level when the global volume changes.
 #include <SDL2/SDL_mixer.h>
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
@@ -24,7 +25,8 @@ namespace sb {
 class SdlAudio : public IAudio {
  public:
   // Opens the audio device; `ok()` is false when there is none (the game then runs silent).
-  explicit SdlAudio(ILog* log);
+  // Clips are kept in `clipCache` between starts (see ClipCache); empty keeps none.
+  explicit SdlAudio(ILog* log, std::filesystem::path clipCache = {});
   ~SdlAudio() override;
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
@@ -80,6 +82,10 @@ class SdlAudio : public IAudio {
   void Touch(const std::string& line);
   Handle<AudioSource> speakingSource_;
   std::string speakingLine_;
+  // Lines never pile up: the channel of the line heard last, stopped when the next one comes.
+  int voiceChannel_ = -1;
+  void StopVoice();
+  void StartSpoken(const AudioSource& src, Mix_Chunk* chunk);
 };
 
 }  // namespace sb

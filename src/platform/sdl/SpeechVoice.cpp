@@ -2,44 +2,66 @@
 
 #include <algorithm>
 
-#ifdef SNACKBOX_HAVE_FLITE
-extern "C" {
-#include <flite/flite.h>
-cst_voice* register_cmu_us_slt(const char* voxdir);
-}
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
 #endif
 
 namespace sb {
 
+#ifdef __EMSCRIPTEN__
 namespace {
-#ifdef SNACKBOX_HAVE_FLITE
-// A little slower than the voice's own pace: the listeners are small children.
-constexpr float kStretch = 1.2f;
+// The page's one voice, for the worker's answers; null while there is none.
+SpeechVoice* g_pageVoice = nullptr;
+std::vector<int16_t> g_arriving;  // the samples of the line the worker is handing back
+}  // namespace
+}  // namespace sb
 
-cst_voice* LoadVoice() {
-  static cst_voice* voice = [] {
-    flite_init();
-    cst_voice* v = register_cmu_us_slt(nullptr);
-    if (v) feat_set_float(v->features, "duration_stretch", kStretch);
-    return v;
-  }();
-  return voice;
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE int16_t* snackbox_voice_buffer(int samples) {
+  sb::g_arriving.assign(size_t(std::max(0, samples)), 0);
+  return sb::g_arriving.data();
+}
+
+EMSCRIPTEN_KEEPALIVE void snackbox_voice_made(const char* line, int rate) {
+  if (!sb::g_pageVoice || !line) return;
+  sb::SpokenClip clip{line, std::move(sb::g_arriving), rate};
+  sb::g_arriving.clear();
+  sb::g_pageVoice->Deliver(std::move(clip));
+}
+
+}  // extern "C"
+
+namespace sb {
+
+void SpeechVoice::Deliver(SpokenClip clip) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  std::erase(queue_, clip.line);
+  done_.push_back(std::move(clip));
 }
 #endif
-}  // namespace
 
 SpeechVoice::SpeechVoice(ILog* log) : log_(log) {
-#ifdef SNACKBOX_HAVE_FLITE
-  available_ = LoadVoice() != nullptr;
+#ifdef __EMSCRIPTEN__
+  // The page's voice worker (voice.js) makes the lines off the page's one thread.
+  available_ = EM_ASM_INT({ return Module.snackboxVoice && Module.snackboxVoice.start() ? 1 : 0; });
+  if (available_) g_pageVoice = this;
+#else
+  available_ = FliteVoiceLoads();
 #endif
   if (!available_) {
     if (log_) log_->Warning("No speech voice: spoken prompts stay silent");
     return;
   }
+#ifndef __EMSCRIPTEN__
   worker_ = std::thread(&SpeechVoice::Run, this);
+#endif
 }
 
 SpeechVoice::~SpeechVoice() {
+#ifdef __EMSCRIPTEN__
+  if (g_pageVoice == this) g_pageVoice = nullptr;
+#endif
   {
     std::lock_guard<std::mutex> lock(mutex_);
     stop_ = true;
@@ -55,6 +77,9 @@ void SpeechVoice::Request(const std::string& line) {
     if (std::find(queue_.begin(), queue_.end(), line) != queue_.end()) return;
     queue_.push_back(line);
   }
+#ifdef __EMSCRIPTEN__
+  EM_ASM({ Module.snackboxVoice.say(UTF8ToString($0)); }, line.c_str());
+#endif
   wake_.notify_one();
 }
 
@@ -74,18 +99,7 @@ void SpeechVoice::Run() {
       if (stop_) return;
       line = queue_.front();
     }
-    SpokenClip clip;
-    clip.line = line;
-#ifdef SNACKBOX_HAVE_FLITE
-    // The voice is only ever used from this thread.
-    if (cst_wave* w = flite_text_to_wave(line.c_str(), LoadVoice())) {
-      int n = cst_wave_num_samples(w) * cst_wave_num_channels(w);
-      clip.samples.assign(w->samples, w->samples + std::max(0, n));
-      clip.rate = cst_wave_sample_rate(w);
-      if (cst_wave_num_channels(w) != 1) clip.samples.clear();
-      delete_wave(w);
-    }
-#endif
+    SpokenClip clip = SayWithFlite(line);  // the voice is only ever used from this thread
     std::lock_guard<std::mutex> lock(mutex_);
     queue_.pop_front();
     done_.push_back(std::move(clip));

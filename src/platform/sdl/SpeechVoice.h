@@ -1,6 +1,7 @@
 #pragma once
 // Lines read aloud by a speech synthesiser, made on a worker thread so that a frame never waits
-// for one. Each line is made once; the audio service caches what comes back.
+// for one (in the browser, which gives the game one thread, by the page's voice worker). Each line
+// is made once; the audio service caches what comes back.
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -9,15 +10,10 @@
 #include <thread>
 #include <vector>
 
+#include "platform/sdl/FliteVoice.h"
 #include "platform/services/Log.h"
 
 namespace sb {
-
-struct SpokenClip {
-  std::string line;
-  std::vector<int16_t> samples;  // mono
-  int rate = 0;
-};
 
 class SpeechVoice {
  public:
@@ -32,6 +28,10 @@ class SpeechVoice {
   void Request(const std::string& line);
   // Lines finished since the last call (an empty clip when the line could not be said).
   std::vector<SpokenClip> TakeFinished();
+#ifdef __EMSCRIPTEN__
+  // A line back from the page's voice worker.
+  void Deliver(SpokenClip clip);
+#endif
 
  private:
   void Run();

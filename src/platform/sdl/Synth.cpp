@@ -156,6 +156,21 @@ std::vector<int16_t> SynthesiseClip(std::string_view name) {
     t.Note(0.2f, 0.25f, Midi(59), Midi(58), 0.35f, Wave::Square, 0.005f, 2);
     return t.Mix();
   }
+  if (n == "nothere") {
+    // Two soft falling notes, "uh-uh": kind, not a buzzer.
+    Track t(0.42f);
+    t.Note(0, 0.16f, Midi(69), Midi(68), 0.3f, Wave::Sine, 0.01f, 3);
+    t.Note(0.2f, 0.2f, Midi(64), Midi(62), 0.3f, Wave::Sine, 0.01f, 3);
+    return t.Mix();
+  }
+  if (n == "boing") {
+    // A spring: a rising slide that wobbles back down.
+    Track t(0.5f);
+    t.Note(0, 0.12f, 180, 520, 0.5f, Wave::Triangle, 0.003f, 2);
+    t.Note(0.12f, 0.34f, 520, 240, 0.45f, Wave::Triangle, 0.003f, 4);
+    t.Note(0.12f, 0.3f, 530, 250, 0.15f, Wave::Sine, 0.003f, 4);
+    return t.Mix();
+  }
   if (n == "complete") {
     Track t(1.8f);
     Arpeggio(t, 0, {67, 72, 76, 79}, 0.12f, 0.3f, 0.4f, Wave::Triangle);

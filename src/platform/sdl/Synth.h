@@ -8,6 +8,9 @@
 namespace sb {
 
 constexpr int kSynthRate = 44100;
+// Raise it with every change to what a clip sounds like: clips kept from another version are
+// made again.
+constexpr int kSynthVersion = 1;
 
 // Samples of a clip of the sound bank; empty for names the bank does not know.
 std::vector<int16_t> SynthesiseClip(std::string_view name);

@@ -5,6 +5,7 @@
 //
 // Platform services. Each may be absent (a null pointer in Services); callers check first.
 #include <cstdint>
+#include <ctime>
 #include <random>
 #include <string>
 #include <string_view>
@@ -75,6 +76,13 @@ class IApp {
   virtual RuntimePlatform Platform() const = 0;
   virtual NetworkReachability Reachability() const = 0;
   virtual void KeepScreenAwake(bool on) = 0;
+  // A number for the calendar day on the device's clock (local time), larger on later days.
+  virtual int Today() const {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return (local.tm_year + 1900) * 1000 + local.tm_yday;
+  }
 };
 
 class IRandom {

@@ -83,10 +83,9 @@ void ParentalGatePanel::Erase() {
 void ParentalGatePanel::Submit() {
   if (typed.empty() || gameObject().destroyPending()) return;
   if (std::stoi(typed) == answer()) {
-    IApp* target = forwardTo;
-    std::string address = url;
+    std::function<void()> pass = std::move(onPassed);
     Close();
-    if (target) target->OpenURL(address);
+    if (pass) pass();
     return;
   }
   if (++wrongAnswers >= kMaxTries) {
@@ -99,13 +98,13 @@ void ParentalGatePanel::Submit() {
 
 void ParentalGatePanel::Cancel() {
   if (gameObject().destroyPending()) return;  // already closed this frame
-  world().log().Info("Parental gate closed; the address was not opened");
+  world().log().Info("Parental gate closed; " + url + " was not opened");
   Close();
 }
 
 void ParentalGatePanel::Close() {
   url.clear();
-  forwardTo = nullptr;
+  onPassed = nullptr;
   world().Destroy(&gameObject());
 }
 
@@ -119,10 +118,25 @@ void ParentalGatePanel::Refresh() {
   if (Text* a = answerLabel.Get()) a->text = typed.empty() ? "?" : typed;
 }
 
+bool ParentalGatePanel::IsOpen(const World& w) {
+  ParentalGatePanel* open = w.FindObjectOfType<ParentalGatePanel>();
+  return open && !open->gameObject().destroyPending();
+}
+
 void ParentalGate::OpenURL(std::string_view url) {
   if (!world_) return;   // no way to ask a grown-up: nothing leaves the game
   if (isOpen()) return;  // one gate at a time; the first address waits
-  World& w = *world_;
+  IApp* inner = &inner_;
+  std::string address(url);
+  panel_ =
+      &ParentalGatePanel::Open(*world_, address, [inner, address] { inner->OpenURL(address); });
+}
+
+ParentalGatePanel& ParentalGatePanel::Open(World& w, std::string what,
+                                           std::function<void()> onPassed) {
+  if (ParentalGatePanel* open = w.FindObjectOfType<ParentalGatePanel>();
+      open && !open->gameObject().destroyPending())
+    return *open;
 
   GameObject& root = w.CreateObject("ParentalGate");
   root.AddComponent<Canvas>().sortingOrder = 1000;
@@ -137,8 +151,8 @@ void ParentalGate::OpenURL(std::string_view url) {
   cardImg.color = kCard;
 
   ParentalGatePanel& p = root.AddComponent<ParentalGatePanel>();
-  p.url = std::string(url);
-  p.forwardTo = &inner_;
+  p.url = std::move(what);
+  p.onPassed = std::move(onPassed);
   Label(card, "Title", {0, 560}, {800, 100}, "For grown-ups", 64);
   p.questionLabel = &Label(card, "Question", {0, 420}, {860, 120}, "", 52);
   GameObject& box = Element(card, "AnswerBox", {0, 260}, {360, 150});
@@ -167,7 +181,7 @@ void ParentalGate::OpenURL(std::string_view url) {
   });
 
   p.NewQuestion();
-  panel_ = &p;
+  return p;
 }
 
 }  // namespace sb

@@ -1,9 +1,12 @@
 #pragma once
-// The grown-ups' gate in front of every external address. It wraps the program's application
-// service: everything passes straight through except OpenURL, which first shows a small panel in
-// the world's UI asking a sum written in words (a young child cannot read it) and forwards the
-// address only when the answer is typed correctly. Closing the panel, three wrong answers or a
-// scene change drop the address and leave the game where it was.
+// The grown-ups' gate in front of every external address and of the parents' corner. A small
+// panel in the world's UI asks a sum written in words (a young child cannot read it) and lets
+// the grown-up through only when the answer is typed correctly. Closing the panel, three wrong
+// answers or a scene change drop what was waiting and leave the game where it was.
+//
+// ParentalGate wraps the program's application service: everything passes straight through
+// except OpenURL, which asks the gate first.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -35,8 +38,13 @@ class ParentalGatePanel : public Component {
   // A new sum (after a wrong answer, and when the panel opens).
   void NewQuestion();
 
-  // Where a passed gate sends the address; set by ParentalGate when it builds the panel.
-  IApp* forwardTo = nullptr;
+  // What a passed gate lets through (opening the address, entering the corner).
+  std::function<void()> onPassed;
+
+  // Builds the panel in `w`'s UI; `onPassed` runs once, when the answer is right. One gate at a
+  // time: while one is open this returns it and drops the new request.
+  static ParentalGatePanel& Open(World& w, std::string what, std::function<void()> onPassed);
+  static bool IsOpen(const World& w);
 
   void Update() override;  // the back key closes the gate
 
@@ -60,6 +68,7 @@ class ParentalGate : public IApp {
   RuntimePlatform Platform() const override { return inner_.Platform(); }
   NetworkReachability Reachability() const override { return inner_.Reachability(); }
   void KeepScreenAwake(bool on) override { inner_.KeepScreenAwake(on); }
+  int Today() const override { return inner_.Today(); }
 
   // The open gate's panel, or nullptr.
   ParentalGatePanel* panel() const { return panel_.Get(); }

@@ -1,7 +1,8 @@
 // What the page may ask the running game, as JSON text:
 //   Module.ccall('snackbox_probe', 'string', ['string'], ['Levels/Level0/Trays/DonutTray/Donut1'])
-//     -> {"scene":"04Gameplay","found":true,"shown":true,"screen":[x,y],"world":[x,y,z]}
-//        screen is in design units (1080 x 1920, origin bottom left), as a finger would touch it
+//     -> {"scene":"04Gameplay","found":true,"shown":true,"screen":[x,y],"world":[x,y,z],"scale":s}
+//        screen is in design units (1080 x 1920, origin bottom left), as a finger would touch it;
+//        scale is its own scale (0 while a button pops in)
 //   Module.ccall('snackbox_world_to_screen', 'string', ['number', 'number'], [x, y]) -> [x,y]
 //   Module.ccall('snackbox_field', 'string', ['string', 'string', 'string'],
 //                ['@LevelHandler', 'LevelHandler', 'DonutsToPlace']) -> {"value":2}
@@ -19,11 +20,12 @@
 #include "platform/object/GameObject.h"
 #include "platform/scene/World.h"
 #include "platform/sdl/MainLoop.h"
+#include "platform/web/PageWorld.h"
 
 namespace sb {
 namespace {
 
-const World* g_world = nullptr;
+World* g_world = nullptr;
 std::string g_answer;  // the text handed to the page stays alive until the next question
 
 const char* Answer(const nlohmann::json& j) {
@@ -33,8 +35,12 @@ const char* Answer(const nlohmann::json& j) {
 
 }  // namespace
 
-void ShowWorldToPage(const World* world) {
+void ShowWorldToPage(World* world) {
   g_world = world;
+}
+
+World* WorldOnPage() {
+  return g_world;
 }
 
 }  // namespace sb
@@ -56,6 +62,7 @@ EMSCRIPTEN_KEEPALIVE const char* snackbox_probe(const char* path) {
       j["shown"] = o->activeInHierarchy();
       j["screen"] = {s.x, s.y};
       j["world"] = {p.x, p.y, p.z};
+      j["scale"] = o->localScale().x;
     } else {
       j["error"] = error;
     }

@@ -10,13 +10,10 @@
 namespace sb {
 namespace {
 
-int g_frames = 0;
 FrameTimes g_times;
 
 void Tick(void* arg) {
   auto* loop = static_cast<MainLoop*>(arg);
-  // Saved data goes back to the page's storage within half a second of a change.
-  if (++g_frames % 30 == 0) PersistSavedDataIfChanged();
   auto start = std::chrono::steady_clock::now();
   bool more = loop->frame();
   g_times.Add(
@@ -32,6 +29,15 @@ void Tick(void* arg) {
 
 FrameTimes& MeasuredFrameTimes() {
   return g_times;
+}
+
+bool QuitEndsLoop() {
+  // A page has nothing to quit to: it goes back to the page it was opened from, and where there
+  // is none the game stays, at its menu.
+  EM_ASM({
+    if (Module.snackboxLeave) Module.snackboxLeave();
+  });
+  return false;
 }
 
 void RunMainLoop(MainLoop loop) {

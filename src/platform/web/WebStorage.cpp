@@ -15,6 +15,7 @@ namespace {
 constexpr const char* kFolder = "/libsdl";
 std::function<void()> g_start;
 std::string g_signature;
+bool g_loaded = false;  // the folder is mounted and read
 
 // Names, sizes and times of the files below the folder: what a change to any of them alters.
 std::string Signature() {
@@ -36,46 +37,35 @@ std::string Signature() {
 }  // namespace
 }  // namespace sb
 
-extern "C" EMSCRIPTEN_KEEPALIVE void snackbox_saved_data_loaded() {
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void snackbox_saved_data_loaded() {
   sb::g_signature = sb::Signature();
+  sb::g_loaded = true;
   if (auto start = std::move(sb::g_start)) start();
 }
+
+EMSCRIPTEN_KEEPALIVE void snackbox_persist_saved_data() {
+  sb::PersistSavedDataIfChanged();
+}
+
+}  // extern "C"
 
 namespace sb {
 
 void WhenSavedDataReady(std::function<void()> start) {
   g_start = std::move(start);
   // clang-format off
-  EM_ASM({
-    var folder = UTF8ToString($0);
-    try { FS.mkdir(folder); } catch (e) {}
-    FS.mount(IDBFS, {}, folder);
-    FS.syncfs(true, function(err) {
-      if (err) console.warn("snackbox: saved data could not be read, starting afresh", err);
-      _snackbox_saved_data_loaded();
-    });
-  }, kFolder);
+  EM_ASM({ Module.snackboxSavedData.load(UTF8ToString($0), _snackbox_saved_data_loaded); }, kFolder);
   // clang-format on
 }
 
 void PersistSavedDataIfChanged() {
+  if (!g_loaded) return;  // nothing of ours to write yet
   std::string now = Signature();
   if (now == g_signature) return;
   g_signature = std::move(now);
-  // clang-format off
-  EM_ASM({
-    if (Module.snackboxSyncing) { Module.snackboxSyncAgain = true; return; }
-    var sync = function() {
-      Module.snackboxSyncing = true;
-      FS.syncfs(false, function(err) {
-        Module.snackboxSyncing = false;
-        if (err) console.warn("snackbox: saved data could not be stored", err);
-        if (Module.snackboxSyncAgain) { Module.snackboxSyncAgain = false; sync(); }
-      });
-    };
-    sync();
-  });
-  // clang-format on
+  EM_ASM({ Module.snackboxSavedData.write(UTF8ToString($0)); }, kFolder);
 }
 
 }  // namespace sb

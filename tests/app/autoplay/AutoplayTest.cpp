@@ -2,6 +2,7 @@
 // it cannot finish in time is reported with where it stood.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -54,6 +55,18 @@ TEST(Autoplay, SameSeedPlaysTheSameGame) {
   EXPECT_NE(Play(o).hash, a.hash);
 }
 
+// The child now and then waits for the idle hand; every hand it sees shows a move the bot would
+// make itself (and a tapping hand leaves its object in view).
+TEST(Autoplay, EveryIdleHandShowsAMoveTheBotWouldMake) {
+  AutoplayOptions o;
+  o.seed = 5;  // the whole route: every level and mini-game once
+  BotRun run = Play(o);
+  ASSERT_EQ(run.outcome, Autoplay::kDone);
+  EXPECT_GT(run.stats.hintsSeen, 0);
+  EXPECT_EQ(run.stats.hintsAmiss, 0)
+      << (run.Find("hint amiss") ? run.Find("hint amiss")->dump() : "");
+}
+
 TEST(Autoplay, ALevelNotFinishedInTimeIsReportedWithItsState) {
   AutoplayOptions o;
   o.seed = 5;
@@ -76,7 +89,7 @@ TEST(Autoplay, ALevelNotFinishedInTimeIsReportedWithItsState) {
 // mini-game with its controller's state instead of counting it as played.
 TEST(Autoplay, AMiniGameNotWonInTimeIsReportedWithItsController) {
   AutoplayOptions o;
-  o.seed = 5;
+  o.seed = 1;
   o.miniGame = "07ObjectsCatching";
   o.sceneSeconds = 20;
   BotRun run = Play(o);
@@ -129,17 +142,21 @@ TEST(Autoplay, APieceOffScreenIsOutOfReach) {
   }
 }
 
-// The levels (counted from 1) whose code task is a multiple-choice question panel.
-std::vector<int> LevelsWithQuestionPanels() {
+// The levels (counted from 1) whose code task is a multiple-choice question panel, each with
+// how many question panels it asks in turn.
+std::map<int, int> LevelsWithQuestionPanels() {
   RegisterGameTypes();
   HeadlessGame game;
-  std::vector<int> out;
+  std::map<int, int> out;
   if (!game.Load("04Gameplay")) return out;
   auto* gm = game.w().FindObjectOfType<gameManager>(true);
   if (!gm) return out;
   for (size_t i = 0; i < gm->AllLevelsData.size(); ++i)
     if (GameObject* root = gm->AllLevelsData[i].Levels.Get())
-      if (root->GetComponentInChildren<QuestionPanel>(true)) out.push_back(int(i) + 1);
+      // Only the level played is built with the scene; the others are built here to be read.
+      if (game.w().BuildDeferred(*root))
+        if (auto panels = root->GetComponentsInChildren<QuestionPanel>(true); !panels.empty())
+          out[int(i) + 1] = static_cast<int>(panels.size());
   return out;
 }
 
@@ -147,9 +164,9 @@ std::vector<int> LevelsWithQuestionPanels() {
 // too: with no fumbles and no attempt meant to be lost, the only answer pressed is the right
 // one, and the level is won at the first try.
 TEST(Autoplay, EveryShippedQuestionPanelIsAnsweredOnPurpose) {
-  const std::vector<int> levels = LevelsWithQuestionPanels();
+  const std::map<int, int> levels = LevelsWithQuestionPanels();
   EXPECT_GE(levels.size(), 6u) << "one level for each kind of panel at least";
-  for (int level : levels) {
+  for (auto [level, panels] : levels) {
     SCOPED_TRACE(level);
     AutoplayOptions o;
     o.seed = 3;
@@ -166,7 +183,7 @@ TEST(Autoplay, EveryShippedQuestionPanelIsAnsweredOnPurpose) {
       right += l.value("move", "") == "right answer";
       wrong += l.value("move", "") == "wrong answer";
     }
-    EXPECT_EQ(right, 1);
+    EXPECT_EQ(right, panels);  // the finale asks two questions in turn
     EXPECT_EQ(wrong, 0);
   }
 }

@@ -56,13 +56,17 @@ class MachineLevelsTest : public ::testing::Test {
     game.Seconds(1.1f);
     Tap("LevelCanvas/LockedPopupCanvas/Popup/Card/OK");
     ASSERT_TRUE(Controller().Minigame->activeInHierarchy());
-    // The code task's pop-up shows this level's code, one keycap picture per digit.
+    // The code task's pop-up (the second step's, in a two-step task) shows this level's code,
+    // one keycap picture per digit.
+    GameObject* last =
+        Controller().SecondTask ? Controller().SecondTask.Get() : Controller().Minigame.Get();
     std::string shown;
-    for (Image* img : Controller().Minigame->GetComponentsInChildren<Image>(true))
+    for (Image* img : last->GetComponentsInChildren<Image>(true))
       if (img->gameObject().name.rfind("Digit", 0) == 0) shown += img->sprite.substr(0, 1);
     EXPECT_EQ(shown, Controller().MachinePassword);
     codeTask();
     ASSERT_FALSE(Controller().Minigame->activeInHierarchy());
+    ASSERT_FALSE(last->activeInHierarchy());
     ASSERT_TRUE(Controller().MachineKeypad->activeInHierarchy());
 
     // The code the level asks for, typed key by key.
@@ -231,8 +235,12 @@ TEST_F(MachineLevelsTest, Level13WithTheShadowPuzzle) {
   });
 }
 
-TEST_F(MachineLevelsTest, Level14WithWhatComesNext) {
+// The finale's two steps: the cakes to count bring the next-number question, which brings the code.
+TEST_F(MachineLevelsTest, Level14WithCakesToCountThenWhatComesNext) {
   Play("Level14", [&] {
+    Tap("LevelCanvas/CountCakes/Option2");
+    OkOn("LevelCanvas/CountCakes/CodePopup");
+    ASSERT_FALSE(Controller().MachineKeypad->activeInHierarchy());
     Tap("LevelCanvas/WhatComesNext/Option3");
     OkOn("LevelCanvas/WhatComesNext/CodePopup");
   });

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "../machine/MachineTestWorld.h"
+#include "core/SpokenLine.h"
 #include "levels/machine/LevelSwipe.h"
 #include "levels/questions/FruitPieceDetection.h"
 #include "levels/questions/ItemDetection.h"
@@ -154,6 +155,39 @@ TEST_F(MatchingPlacingTest, EveryWrongItemShakesAndTheFirstRightOneCompletes) {
   Drop(Piece("Sock", 0), target);
   EXPECT_EQ(Pulses(), 2);
   EXPECT_EQ(pi.PlacingCounter, 1);
+}
+
+// Gentle mode: a wrong item is answered with "try again", once for a burst of contacts (a dragged
+// item brushing the place again and again) and again after a pause; without it, no word.
+TEST_F(MatchingPlacingTest, GentleModeSaysTryAgainAfterAWrongItem) {
+  for (int gentle : {0, 1}) {
+    SCOPED_TRACE(gentle);
+    game.svc.settings.SetInt("GentleMode", gentle);
+    game.svc.settings.SetInt("Sound", 1);
+    panel = &Obj("Placing", false);
+    auto& pi = panel->AddComponent<PlacingItems>();
+    GameObject& voice = Obj("TryAgain", true, panel);
+    auto& line = voice.AddComponent<SpokenLine>();
+    line.line = "Oops! Try again.";
+    line.speakOnShow = false;
+    line.Voice = &Sound("voice");
+    pi.TryAgain = &line;
+    panel->SetActive(true);
+    GameObject& target = Target(0);
+    target.AddComponent<ItemDetection>().TagToCompare = "Sock";
+    const int before = game.svc.recorder.Count("audio.speak", "Oops! Try again.");
+    for (int i = 0; i < 3; ++i) {
+      GameObject& wrong = Piece("Shoe", 0);
+      Drop(wrong, target);
+      wrong.SetPosition({0, 5, 0});
+      game.Frames(2);
+    }
+    game.Seconds(1.6f);
+    Drop(Piece("Hat", 0), target);
+    EXPECT_EQ(game.svc.recorder.Count("audio.speak", "Oops! Try again.") - before, 2 * gentle);
+    w().Destroy(panel);
+    game.Frames(1);
+  }
 }
 
 }  // namespace

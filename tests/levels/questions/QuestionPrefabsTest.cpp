@@ -5,6 +5,7 @@
 #include <string>
 
 #include "../machine/MachineTestWorld.h"
+#include "levels/questions/QuestionPanel.h"
 #include "platform/ui/UI.h"
 
 namespace sb::testing {
@@ -66,6 +67,30 @@ TEST_P(QuestionPrefabsTest, WrongOptionShowsItsCross) {
   EXPECT_NEAR(Scale("Option2Cross"), 1, 1e-3);
   EXPECT_EQ(Scale("CodePopup"), 0);
   EXPECT_EQ(game->svc.recorder.Count("audio.play", "wrong"), 1);
+}
+
+// Gentle mode: each miss is marked, said and taken back, the options stay live and nothing waits
+// to fail the level; from the second miss the right option wiggles, and it still answers.
+TEST_P(QuestionPrefabsTest, GentleModeLetsTheChildChooseAgain) {
+  game->svc.settings.SetInt("GentleMode", 1);
+  game->svc.settings.SetInt("Sound", 1);
+  const std::string name = GetParam();
+  const bool third = name == "WhatComesNext" || name == "ShadowPuzzle";
+  const std::string right = std::string("Canvas/Panel/") + (third ? "Option3" : "Option1");
+  for (int miss = 1; miss <= 2; ++miss) {
+    SCOPED_TRACE(miss);
+    ASSERT_TRUE(game->TapObject("Canvas/Panel/Option2"));
+    game->Frames(6);
+    EXPECT_EQ(game->Find(right)->localEulerAngles().z != 0, miss == 2);
+    game->Seconds(1.5f);
+    EXPECT_EQ(Scale("Option2Cross"), 0);
+    EXPECT_EQ(game->svc.recorder.Count("audio.play", "wrong"), miss);
+    EXPECT_EQ(game->svc.recorder.Count("audio.speak", "Oops! Try again."), miss);
+  }
+  EXPECT_EQ(game->Find("Canvas/Panel")->GetComponent<QuestionPanel>()->RunningSequences(), 0u);
+  ASSERT_TRUE(game->TapObject(right));
+  game->Seconds(2.1f);
+  EXPECT_NEAR(Scale("CodePopup"), 1, 1e-3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Panels, QuestionPrefabsTest,

@@ -51,8 +51,10 @@ TEST(SdlAudio, MusicKeepsItsLevelWhenTheGlobalVolumeChanges) {
   jingle.volume = 0.8f;
 
   music.Play();
-  jingle.Play();
   UntilTheMusicStarts(audio);
+  // The jingle only once the music plays: on a busy machine it could end before the music's
+  // clip is made.
+  jingle.Play();
   EXPECT_EQ(PlayingVolumes(), (std::vector<int>{64, 102}));
   audio.SetGlobalVolume(0.25f);
   EXPECT_EQ(PlayingVolumes(), (std::vector<int>{26, 64}));
@@ -187,6 +189,35 @@ TEST(SdlAudio, OnlyTheLastFewSpokenLinesAreKept) {
   voice.Speak("One.");
   EXPECT_TRUE(PlayingVolumes().empty()) << "the first line was let go";
   EXPECT_EQ(speakAndWait("One."), 1u) << "and is made again";
+}
+
+// Each step of a level has its line, often on an object of its own: a new line stops the one
+// still playing instead of talking over it.
+TEST(SdlAudio, ANewLineStopsTheOneStillPlaying) {
+  SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+  SdlAudio audio(nullptr);
+  if (!audio.ok()) GTEST_SKIP() << "no audio driver at all";
+  SpeechVoice probe(nullptr);
+  if (!probe.available()) GTEST_SKIP() << "built without a speech voice";
+  Services s;
+  s.audio = &audio;
+  World w(s);
+  auto& padlock = w.CreateObject("Padlock").AddComponent<AudioSource>();
+  auto& card = w.CreateObject("CodeCard").AddComponent<AudioSource>();
+  auto waitForOne = [&] {
+    for (int i = 0; i < 400 && PlayingVolumes().empty(); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(25));
+      audio.Pump();
+    }
+    return PlayingVolumes().size();
+  };
+  padlock.Speak("The machine is locked. Tap the lock!");
+  ASSERT_EQ(waitForOne(), 1u);
+  card.Speak("Your code is one, two, three, four");
+  EXPECT_TRUE(PlayingVolumes().empty()) << "the padlock's line goes at once";
+  EXPECT_EQ(waitForOne(), 1u) << "and only the card's is heard";
+  padlock.Speak("The machine is locked. Tap the lock!");  // made already: starts at once
+  EXPECT_EQ(PlayingVolumes().size(), 1u);
 }
 
 }  // namespace

@@ -42,6 +42,7 @@ class CatchMoves : public MoveStrategy {
       m.gesture.label = "basket under the items";
       m.gesture.progress = true;
       m.gesture.steady = true;
+      m.presses = &b;
       m.gesture.Press(view.ScreenOf(b));
       float x = b.position().x, wobble = 0;
       const Drop* aimed = nullptr;

@@ -13,8 +13,8 @@ namespace sb {
 
 namespace {
 
-constexpr std::array<std::string_view, 4> kAlwaysAnswer = {"StartObjective", "WatchVideo_No",
-                                                           "Ok_CheckInternet", "ok_RewardedPannel"};
+constexpr std::array<std::string_view, 5> kAlwaysAnswer = {
+    "StartObjective", "WatchVideo_No", "Ok_CheckInternet", "ok_RewardedPannel", "BreakOver"};
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kOffers = {{
     {"GoToCatchObjectsMinigame", scenes::ObjectsCatching},

@@ -19,10 +19,12 @@ constexpr std::string_view kLevelMap = "03LevelSelection";
 constexpr std::array<std::string_view, 5> kDialogAnswers = {"PolicyAccept", "ExitNo", "RateUs_No",
                                                             "Settongs_ok", "Cancel"};
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kMiniGameButtons = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kMiniGameButtons = {{
     {scenes::Puzzle, "PuzzleGameClicked"},
     {scenes::CollectItems, "CollectObjectsGameClicked"},
     {scenes::ObjectsCatching, "CatchObjectsClicked"},
+    {scenes::StickerAlbum, "StickerAlbumClicked"},
+    {scenes::ParentsCorner, "ParentsCornerClicked"},
 }};
 
 class MenuMoves : public MoveStrategy {
@@ -54,7 +56,7 @@ class MenuMoves : public MoveStrategy {
       for (auto& b : buttons)
         out.push_back(TapMove(view, *b.object, Urgency::Level, std::string(handler), 60));
       // Folded away: unfold the mini-game buttons first.
-      if (buttons.empty())
+      if (buttons.empty() && want != scenes::StickerAlbum && want != scenes::ParentsCorner)
         for (auto& b : view.ButtonsCalling("MinigamesClicked"))
           out.push_back(TapMove(view, *b.object, Urgency::Level, "unfold mini-games", 50));
     }

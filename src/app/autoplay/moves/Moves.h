@@ -9,6 +9,9 @@ namespace sb {
 std::unique_ptr<MoveStrategy> MakeMenuMoves();            // MainMenuController
 std::unique_ptr<MoveStrategy> MakeLevelSelectionMoves();  // levelManager
 std::unique_ptr<MoveStrategy> MakeSettingsMoves();        // SoundsManager's settings card
+std::unique_ptr<MoveStrategy> MakeGateMoves();            // ParentalGatePanel: answer or close
+std::unique_ptr<MoveStrategy> MakeAlbumMoves();           // StickerAlbum: every page, then back
+std::unique_ptr<MoveStrategy> MakeCornerMoves();          // ParentsCorner: every switch and page
 std::unique_ptr<MoveStrategy> MakeLevelDialogMoves();     // gameManager's dialogs
 std::unique_ptr<MoveStrategy> MakeDragPieceMoves();       // DragObjects onto the slot for its tag
 std::unique_ptr<MoveStrategy> MakeToyMoves();             // DragToys onto their target

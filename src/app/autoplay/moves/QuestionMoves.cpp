@@ -1,32 +1,17 @@
 // The multiple-choice code tasks: the panel's right answer, or, when the route wants this
-// attempt lost, one wrong answer first. Each panel type knows which of its handlers is right;
-// the bot finds the answer button bound to it among the panel's own buttons. A panel it cannot
-// read is noted for the stuck report instead of pressed at random.
-#include <string_view>
+// attempt lost, one wrong answer first. Each panel type answers which of its buttons is right;
+// a panel whose right answer cannot be told is noted for the stuck report instead of pressed
+// at random.
+#include <algorithm>
 #include <vector>
 
 #include "app/autoplay/moves/Moves.h"
-#include "levels/questions/CorrectPicture.h"
-#include "levels/questions/MathQuestion.h"
-#include "levels/questions/OrangeValue.h"
-#include "levels/questions/Riddle.h"
-#include "levels/questions/ShadowPuzzle.h"
-#include "levels/questions/WhatComesNext.h"
+#include "levels/questions/QuestionPanel.h"
 #include "platform/ui/UI.h"
 
 namespace sb {
 
 namespace {
-
-std::string_view RightHandler(const QuestionPanel& p) {
-  if (dynamic_cast<const CorrectPicture*>(&p)) return "Option1Clicked";
-  if (dynamic_cast<const MathQuestion*>(&p)) return "CorrectOptionClicked";
-  if (dynamic_cast<const OrangeValue*>(&p)) return "Option1Clicked";
-  if (dynamic_cast<const Riddle*>(&p)) return "CorrectOption";
-  if (dynamic_cast<const ShadowPuzzle*>(&p)) return "Option3Clicked";
-  if (dynamic_cast<const WhatComesNext*>(&p)) return "Option3Clicked";
-  return {};
-}
 
 // A panel's answer buttons: its `Buttons` list, or, for the panels that keep none, every button
 // inside the panel (its code pop-up aside) whose press goes to the panel itself.
@@ -47,6 +32,11 @@ std::vector<GameObject*> AnswerButtons(const QuestionPanel& panel) {
   return out;
 }
 
+bool Pressable(const BotView& view, GameObject& o) {
+  auto* b = o.GetComponent<Button>();
+  return b && o.activeInHierarchy() && b->enabled() && b->IsInteractable() && view.Reachable(o);
+}
+
 class QuestionMoves : public MoveStrategy {
  public:
   const char* name() const override { return "questions"; }
@@ -58,28 +48,20 @@ class QuestionMoves : public MoveStrategy {
       if (GameObject* popup = panel->CodePopup.Get();
           popup && popup->activeInHierarchy() && popup->localScale().x > 0)
         continue;
-      std::string_view right = RightHandler(*panel);
-      const std::vector<GameObject*> answers = AnswerButtons(*panel);
-      bool rightAmongThem = false;
-      for (GameObject* o : answers)
-        if (const Binding* bind = BotView::FirstBinding(*o); bind && bind->handler == right)
-          rightAmongThem = true;
+      std::vector<NextMove> answers;
+      panel->NextMoves(answers);
       // Never a guess: a panel whose right answer the bot cannot tell is left for the report.
-      if (right.empty() || !rightAmongThem) {
+      if (answers.empty()) {
         view.memory().Unreadable(panel->gameObject().Path() +
-                                 (right.empty() ? ": a question panel the bot does not know"
-                                                : ": no answer button calls its right answer"));
+                                 ": no answer button calls its right answer");
         continue;
       }
       std::vector<GameObject*> rights, wrongs;
-      for (GameObject* o : answers) {
-        auto* b = o->GetComponent<Button>();
-        const Binding* bind = BotView::FirstBinding(*o);
-        if (!b || !bind || !o->activeInHierarchy() || !b->enabled() || !b->IsInteractable() ||
-            !view.Reachable(*o))
-          continue;
-        (bind->handler == right ? rights : wrongs).push_back(o);
-      }
+      for (const NextMove& m : answers)
+        if (GameObject* o = m.target.Get(); o && Pressable(view, *o)) rights.push_back(o);
+      for (GameObject* o : AnswerButtons(*panel))
+        if (Pressable(view, *o) && std::find(rights.begin(), rights.end(), o) == rights.end())
+          wrongs.push_back(o);
       bool lose = !view.intent().winLevel && !view.memory().wrongAnswerGiven;
       if (lose && !wrongs.empty()) {
         view.memory().wrongAnswerGiven = true;

@@ -1,5 +1,6 @@
 // The repair code task: every broken wire is tapped.
 #include "app/autoplay/moves/Moves.h"
+#include "levels/machine/MachineRepair.h"
 
 namespace sb {
 
@@ -10,9 +11,8 @@ class RepairMoves : public MoveStrategy {
   const char* name() const override { return "repair"; }
 
   void Propose(const BotView& view, std::vector<Move>& out) override {
-    for (const char* h : {"RedWireTapped", "BlueWireTapped", "BlackWireTapped"})
-      for (auto& b : view.ButtonsCalling(h, "MachineRepair"))
-        out.push_back(TapMove(view, *b.object, Urgency::Level, h, 20));
+    for (const NextMove& m : AnswersOf<MachineRepair>(view))
+      if (auto g = GestureFor(view, m, Urgency::Level, 0, 20)) out.push_back(std::move(*g));
   }
 };
 

@@ -1,6 +1,8 @@
 // The end of a lunch-box or toy level: one of the stickers (any will do; children pick
-// different ones), then the tick button that reports the level won.
+// different ones), then the tick button that reports the level won, as LevelHandler and the
+// level controller answer them.
 #include "app/autoplay/moves/Moves.h"
+#include "core/gameManager.h"
 #include "levels/lunchbox/LevelHandler.h"
 
 namespace sb {
@@ -12,15 +14,15 @@ class StickerMoves : public MoveStrategy {
   const char* name() const override { return "stickers and tick"; }
 
   void Propose(const BotView& view, std::vector<Move>& out) override {
-    for (auto& b : view.ButtonsCalling("OnLevelComplete", "gameManager"))
-      out.push_back(TapMove(view, *b.object, Urgency::Finish, "tick", 30));
+    for (const NextMove& m : AnswersOf<gameManager>(view))
+      if (auto g = GestureFor(view, m, Urgency::Finish, 0, 30)) out.push_back(std::move(*g));
     LevelHandler* level = LevelHandler::instance.Get();
-    if (!level || !level->PlacingStickers) return;
-    auto stickers = view.ButtonsCalling("StickerHandling", "LevelHandler");
-    // Once the tick can be pressed it outranks another sticker.
-    if (stickers.empty()) return;
-    auto& pick = view.rng().Pick(stickers);
-    out.push_back(TapMove(view, *pick.object, Urgency::Level, "sticker", 40));
+    if (!level || !level->gameObject().activeInHierarchy()) return;
+    std::vector<NextMove> moves;
+    level->NextMoves(moves);
+    for (const NextMove& m : moves)
+      if (GameObject* o = m.target.Get(); o && view.Reachable(*o))
+        out.push_back(TapMove(view, *o, Urgency::Level, "sticker", 40));
   }
 };
 

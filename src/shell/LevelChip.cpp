@@ -1,0 +1,15 @@
+#include "shell/LevelChip.h"
+
+#include "core/LevelRecords.h"
+#include "platform/object/GameObject.h"
+#include "platform/scene/World.h"
+
+namespace sb {
+
+void LevelChip::Refresh() {
+  const ISettings& s = world().settings();
+  if (GameObject* mark = DoneMark.Get()) mark->SetActive(LevelDone(s, Level));
+  if (Text* t = TimesPlayed.Get()) t->text = std::to_string(sb::TimesPlayed(s, Level));
+}
+
+}  // namespace sb

@@ -1,0 +1,175 @@
+#include "shell/ParentsCorner.h"
+
+#include "core/SettingsKeys.h"
+#include "core/SoundsManager.h"
+#include "platform/object/GameObject.h"
+#include "platform/scene/World.h"
+#include "shell/LevelChip.h"
+
+namespace sb {
+
+namespace {
+
+bool Shown(const Handle<GameObject>& o) {
+  const GameObject* g = o.Get();
+  return g && g->activeInHierarchy();
+}
+
+void Show(const Handle<GameObject>& o, bool on) {
+  if (GameObject* g = o.Get()) g->SetActive(on);
+}
+
+bool IsOn(const Handle<Toggle>& t) {
+  return t && t->isOn;
+}
+
+// Shows a stored on/off choice without raising the toggle's own handler.
+void ShowStored(const Handle<Toggle>& t, const ISettings& s, const char* key) {
+  if (Toggle* tg = t.Get()) tg->SetIsOnWithoutNotify(s.GetInt(key) == 1);
+}
+
+// The corner's sound switches go through the audio service's own, so that the music stops or
+// the volume drops at once, exactly as from the settings card.
+void SetThroughService(World& w, Handle<Toggle> SoundsManager::*serviceToggle, const char* key,
+                       bool on) {
+  if (SoundsManager* sm = SoundsManager::instance.Get())
+    if (Toggle* t = (sm->*serviceToggle).Get()) {
+      t->SetIsOnWithoutNotify(!on);
+      t->SetIsOn(on);
+      return;
+    }
+  w.settings().SetInt(key, on ? 1 : 0);
+}
+
+}  // namespace
+
+void ParentsCorner::Start() {
+  const ISettings& s = world().settings();
+  ShowStored(GentleToggle, s, keys::GentleMode);
+  ShowStored(MusicToggle, s, keys::Music);
+  ShowStored(SoundToggle, s, keys::Sound);
+  ShowStored(VibrationToggle, s, keys::Vibration);
+  ShowChosenBreak();
+  Show(MainPage, true);
+  Show(SkillsPage, false);
+  Show(ConfirmDialog, false);
+}
+
+void ParentsCorner::Update() {
+  if (world().input.backPressed()) Back();
+}
+
+void ParentsCorner::Back() {
+  if (Shown(ConfirmDialog))
+    StartAgainNo();
+  else if (Shown(SkillsPage))
+    HideSkills();
+  else
+    BackToMenu();
+}
+
+void ParentsCorner::OnGentleChanged() {
+  world().settings().SetInt(keys::GentleMode, IsOn(GentleToggle) ? 1 : 0);
+  Click();
+}
+
+void ParentsCorner::OnMusicChanged() {
+  SetThroughService(world(), &SoundsManager::MusicToggle, keys::Music, IsOn(MusicToggle));
+  Click();
+}
+
+void ParentsCorner::OnSoundChanged() {
+  SetThroughService(world(), &SoundsManager::SoundToggle, keys::Sound, IsOn(SoundToggle));
+  Click();
+}
+
+void ParentsCorner::OnVibrationChanged() {
+  SetThroughService(world(), &SoundsManager::VibrationToggle, keys::Vibration,
+                    IsOn(VibrationToggle));
+  Click();
+}
+
+void ParentsCorner::ChooseBreak(int minutes) {
+  bool known = false;
+  for (int v : BreakValues) known = known || v == minutes;
+  if (!known) return;
+  world().settings().SetInt(keys::BreakMinutes, minutes);
+  Click();
+  ShowChosenBreak();
+}
+
+void ParentsCorner::ShowChosenBreak() {
+  int stored = world().settings().GetInt(keys::BreakMinutes);
+  // A value the corner does not offer shows as off, which is how the reminder treats it.
+  bool offered = false;
+  for (int v : BreakValues) offered = offered || v == stored;
+  if (!offered) stored = 0;
+  for (size_t i = 0; i < BreakChoices.size(); ++i) {
+    GameObject* b = BreakChoices[i].Get();
+    Image* img = b ? b->GetComponent<Image>() : nullptr;
+    if (!img) continue;
+    bool chosen = i < BreakValues.size() && BreakValues[i] == stored;
+    img->color = chosen ? ChosenColor : OtherColor;
+  }
+}
+
+void ParentsCorner::ShowSkills() {
+  Click();
+  RefreshSkills();
+  Show(MainPage, false);
+  Show(SkillsPage, true);
+}
+
+void ParentsCorner::HideSkills() {
+  Click();
+  Show(SkillsPage, false);
+  Show(MainPage, true);
+}
+
+void ParentsCorner::RefreshSkills() {
+  if (GameObject* page = SkillsPage.Get())
+    for (LevelChip* chip : page->GetComponentsInChildren<LevelChip>(true)) chip->Refresh();
+}
+
+void ParentsCorner::StartAgain() {
+  Click();
+  Show(ConfirmDialog, true);
+}
+
+void ParentsCorner::StartAgainNo() {
+  Click();
+  Show(ConfirmDialog, false);
+}
+
+void ParentsCorner::StartAgainYes() {
+  if (!Shown(ConfirmDialog)) return;  // only the second, explicit press clears anything
+  ISettings& s = world().settings();
+  int set = s.GetInt(keys::SceneNumber);
+  std::vector<LevelChip*> chips;
+  if (GameObject* page = SkillsPage.Get()) chips = page->GetComponentsInChildren<LevelChip>(true);
+  for (size_t i = 0; i < chips.size(); ++i) {
+    s.SetInt(keys::LevelProgress(set, static_cast<int>(i)), i == 0 ? 1 : 0);
+    s.SetInt(keys::LevelDone(chips[i]->Level), 0);
+    s.SetInt(keys::LevelPlayed(chips[i]->Level), 0);
+  }
+  // As on the very first visit: the first level, with the hand hints of a first play.
+  s.SetInt(keys::Level_Number, 1);
+  s.SetInt(keys::Level_Completed, 0);
+  s.SetInt(keys::FinishedGame, 0);
+  s.SetInt(keys::FirstPlay, 0);
+  Click();
+  Show(ConfirmDialog, false);
+  RefreshSkills();
+}
+
+void ParentsCorner::BackToMenu() {
+  Click();
+  world().LoadScene(scenes::MainMenu);
+}
+
+void ParentsCorner::Click() {
+  if (SoundsManager* sm = SoundsManager::instance.Get())
+    sm->Play_Sound(SoundsLocation::ButtonSound);
+}
+
+}  // namespace sb

@@ -1,0 +1,51 @@
+#pragma once
+// The parents' corner ("08ParentsCorner"), reached from the menu through the grown-ups' gate:
+// gentle mode, the play-time reminder, the sound switches, the page of what the child has done
+// and a start-again that asks twice. Every switch is a stored setting, read again on entry.
+#include <vector>
+
+#include "platform/object/Component.h"
+#include "platform/object/Handle.h"
+#include "platform/ui/UI.h"
+
+namespace sb {
+
+class ParentsCorner : public Component {
+ public:
+  // --- authored in the scene ---
+  Handle<Toggle> GentleToggle;
+  Handle<Toggle> MusicToggle;
+  Handle<Toggle> SoundToggle;
+  Handle<Toggle> VibrationToggle;
+  std::vector<Handle<GameObject>> BreakChoices;  // one button per choice of BreakValues
+  std::vector<int> BreakValues;                  // minutes; 0 is off
+  Color ChosenColor = Color::White();
+  Color OtherColor = Color::White();
+  Handle<GameObject> MainPage;
+  Handle<GameObject> SkillsPage;
+  Handle<GameObject> ConfirmDialog;
+
+  void Start() override;
+  void Update() override;
+
+  void OnGentleChanged();
+  void OnMusicChanged();
+  void OnSoundChanged();
+  void OnVibrationChanged();
+  void ChooseBreak(int minutes);
+  void ShowSkills();
+  void HideSkills();
+  void StartAgain();
+  void StartAgainYes();
+  void StartAgainNo();
+  void BackToMenu();
+  // The ⬅️ and the back key: closes what is in front, else goes back to the menu.
+  void Back();
+
+ private:
+  void Click();
+  void ShowChosenBreak();
+  void RefreshSkills();
+};
+
+}  // namespace sb
