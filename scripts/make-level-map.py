@@ -278,10 +278,13 @@ def building(i, stop, kind, sign):
                 {"target": "LevelManager", "component": "levelManager", "handler": "levelSetting",
                  "arg": n}]}},
             {"type": "JellyEffect", "enabled": False, "fields": {"amplitude": 0.05, "frequency": 1.1}},
+            # A locked shop answers a tap with a wobble and this sound: closed, not broken.
+            {"type": "AudioSource", "fields": {"clip": "wrong", "volume": 0.6}},
             {"type": "BuildingUnlocking", "fields": {
                 "scalemultiplier": 1,
                 "LevelToCheckForUnlocking": {"ref": f"Canvas/Map/LevelGrid/Level{n}"},
-                "Building": {"ref": f"Canvas/Map/Buildings/Building{n}"}}},
+                "Building": {"ref": f"Canvas/Map/Buildings/Building{n}"},
+                "LockedSound": {"ref": f"Canvas/Map/Buildings/Building{n}", "component": "AudioSource"}}},
         ],
         "children": [{
             "name": "Sign",

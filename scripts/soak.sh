@@ -7,7 +7,8 @@
 #   scripts/soak.sh [MINUTES] [SEED]
 #   SNACKBOX=build/sanitize/snackbox JOBS=4 scripts/soak.sh 30
 #
-# Reports of every run are kept in soak-reports/ (or $SOAK_DIR). Exits 1 when a run got stuck.
+# Reports of every run are kept in soak-reports/ (or $SOAK_DIR), each run's error output (a
+# sanitizer's report, say) beside it as .stderr. Exits 1 when a run got stuck or failed.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
@@ -23,11 +24,11 @@ fi
 mkdir -p "$OUT"
 
 # The number of levels: as many as the bot wins on one pass through the game.
-"$SNACKBOX" --headless --autoplay --seed "$SEED" >"$OUT/route.jsonl" 2>/dev/null
+"$SNACKBOX" --headless --autoplay --seed "$SEED" >"$OUT/route.jsonl" 2>"$OUT/route.stderr"
 LEVELS=$(grep '"autoplay":"level"' "$OUT/route.jsonl" | grep '"result":"won"' |
   grep -o '"level":[0-9]*' | sort -u | wc -l)
 if [[ "$LEVELS" -lt 1 ]]; then
-  echo "soak: the first pass through the game won no level; see $OUT/route.jsonl" >&2
+  echo "soak: the first pass through the game won no level; see $OUT/route.jsonl and $OUT/route.stderr" >&2
   exit 1
 fi
 
@@ -41,7 +42,7 @@ run_one() {
   local kind="$1" what="$2" seed="$3"
   local file="$OUT/$kind-$what.jsonl"
   "$SNACKBOX" --headless --autoplay --seed "$seed" --minutes "$MINUTES" "--$kind" "$what" \
-    >"$file" 2>/dev/null
+    >"$file" 2>"${file%.jsonl}.stderr"
   echo "$? $kind $what $file"
 }
 export -f run_one
@@ -52,17 +53,28 @@ printf '%s\n' "${RUNS[@]}" | awk -v s="$SEED" '{print $1, $2, s + NR}' |
 
 python3 - "$OUT/runs.txt" <<'PY'
 import json, sys
-rows, stuck = [], 0
+rows, stuck, faults = [], 0, 0
 for line in sorted(open(sys.argv[1]), key=lambda l: (l.split()[1], int(l.split()[2]) if l.split()[2].isdigit() else 0, l.split()[2])):
     rc, kind, what, path = line.split()
     done, report = None, None
-    for l in open(path):
-        d = json.loads(l)
+    for l in open(path, errors="replace"):
+        try:
+            d = json.loads(l)
+        except ValueError:  # a line cut short by a crash
+            continue
         if d.get("autoplay") == "done": done = d
         if d.get("autoplay") == "stuck": report = d
+    err = path[:-len(".jsonl")] + ".stderr"
     if done is None:
-        print(f"{kind} {what}: no report (exit {rc})"); stuck += 1; continue
+        print(f"{kind} {what}: no report (exit {rc}); its error output is in {err}"); stuck += 1; continue
     stuck += done["stuck"]
+    try:
+        err_text = open(err, errors="replace").read()
+    except OSError:
+        err_text = ""
+    # A stuck run exits 1 with its report; any other failure, or a sanitizer's word, is a fault.
+    if (rc != "0" and not done["stuck"]) or "Sanitizer" in err_text or "runtime error:" in err_text:
+        print(f"{kind} {what}: exit {rc}, errors reported; see {err}"); faults += 1
     rows.append(done)
     where = ""
     if report:
@@ -81,5 +93,7 @@ if rows:
           f"hints seen {sum(r.get('hints_seen', 0) for r in rows)}, amiss {amiss}, "
           f"rss at start {min(r['rss_start_kb'] for r in rows)/1024:.1f}-{max(r['rss_start_kb'] for r in rows)/1024:.1f} MB, "
           f"at end {min(r['rss_end_kb'] for r in rows)/1024:.1f}-{max(r['rss_end_kb'] for r in rows)/1024:.1f} MB")
-sys.exit(1 if stuck or amiss else 0)
+if faults:
+    print(f"runs with errors reported: {faults}")
+sys.exit(1 if stuck or amiss or faults else 0)
 PY

@@ -16,6 +16,7 @@ int RunAutoplay(const Options& o) {
   game.svc.app.packageId = CurrentAppConfig().packageId;
   game.svc.log.echo = o.verbose;
   game.svc.withAds = !o.noAds;
+  if (o.online) game.svc.app.reachability = NetworkReachability::LocalAreaNetwork;
   // The world is rebuilt over the chosen services.
   game.world.reset();
   game.world = std::make_unique<World>(game.svc.services());

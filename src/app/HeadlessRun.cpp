@@ -51,6 +51,7 @@ int RunHeadless(const Options& o) {
   game.svc.app.packageId = CurrentAppConfig().packageId;
   game.svc.log.echo = o.verbose;
   game.svc.withAds = !o.noAds;
+  if (o.online) game.svc.app.reachability = NetworkReachability::LocalAreaNetwork;
   std::unique_ptr<FileSettings> stored;
   // One in-memory renderer serves the script's screenshots and the game's own snapshots.
   std::unique_ptr<OffscreenRenderer> offscreen;
@@ -85,10 +86,10 @@ int RunHeadless(const Options& o) {
     std::string first = o.scene;
     if (first.empty() && game.w().catalogue().count() > 0) first = game.w().catalogue().At(0)->name;
     if (first.empty() || !game.Load(first)) {
-      std::cout << nlohmann::json{{"line", 0},
-                                  {"error", "the starting scene \"" + first + "\" did not load"}}
-                       .dump()
-                << "\n";
+      std::string why = "the starting scene \"" + first + "\" did not load: " +
+                        (first.empty() ? "the catalogue names no scene" : game.LoadFailure(first));
+      std::cout << nlohmann::json{{"line", 0}, {"error", why}}.dump() << "\n";
+      std::cerr << o.script << ": " << why << "\n";
       return ScriptRunner::kScriptError;
     }
   }

@@ -19,7 +19,7 @@ bool ToNumber(const std::string& s, T& out) {
 const char* UsageText() {
   return "Usage: snackbox [--scene NAME] [--settings FILE] [--ad-placeholder] [--assets DIR]\n"
          "  or:  snackbox --headless --script FILE [--seed N] [--settings FILE] [--scene NAME] "
-         "[--no-ads] [--rewrite-pictures]\n"
+         "[--no-ads] [--online] [--rewrite-pictures]\n"
          "  or:  snackbox --headless --autoplay [--seed N] [--minutes M] [--level N | --minigame "
          "SCENE] [--max-frames N] [--noise P] [--trace]\n"
          "  or:  snackbox --validate [DIR]\n"
@@ -34,6 +34,8 @@ const char* UsageText() {
          "  --script FILE       headless: run the automation script FILE\n"
          "  --seed N            headless: the random seed (1 unless given)\n"
          "  --no-ads            headless: leave out the recorded ad service as well\n"
+         "  --online            headless: the network counts as reachable (it does not unless\n"
+         "                      given)\n"
          "  --rewrite-pictures  headless script: each `expect screen` saves what the screen\n"
          "                      shows as its new reference picture instead of comparing\n"
          "  --autoplay          headless: the level-solving bot plays every level and mini-game\n"
@@ -71,6 +73,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       o.adPlaceholder = true;
     else if (a == "--no-ads")
       o.noAds = true;
+    else if (a == "--online")
+      o.online = true;
     else if (a == "--rewrite-pictures")
       o.rewritePictures = true;
     else if (a == "--verbose")

@@ -15,6 +15,7 @@ struct Options {
   std::string scene;             // --scene NAME
   bool adPlaceholder = false;    // --ad-placeholder: the window runs the stand-in ad service
   bool noAds = false;            // --no-ads: headless runs leave out the recorded ad service
+  bool online = false;           // --online: headless runs record the network as reachable
   bool rewritePictures = false;  // --rewrite-pictures: `expect screen` writes its reference
   bool validate = false;         // --validate [DIR]
   std::string validateDir;

@@ -62,6 +62,7 @@ void RegisterLevelController() {
       .Field("Dialogs", &G::Dialogs)
       .Field("PopUpBG", &G::PopUpBG)
       .Field("PopUpBGPanel", &G::PopUpBGPanel)
+      .Field("SettingsOpen", &G::SettingsOpen)
       .Field("ShowIndication", &G::ShowIndication)
       .Field("TrayHandIndication", &G::TrayHandIndication)
       .Field("SwipeHandIndication", &G::SwipeHandIndication)

@@ -2,6 +2,7 @@
 
 #include "core/MenuBackdrop.h"
 #include "core/SettingsKeys.h"
+#include "core/gameManager.h"
 #include "platform/scene/World.h"
 
 namespace sb {
@@ -149,6 +150,7 @@ void SoundsManager::SettingsPanelOk() {
   if (GameObject* panel = Settings.Get()) panel->SetActive(false);
   if (MenuBackdrop* menu = world().context.Find<MenuBackdrop>())
     if (GameObject* black = menu->BlackPanel.Get()) black->SetActive(false);
+  if (gameManager* level = gameManager::instance.Get()) level->SettingsClosed();
 }
 
 void SoundsManager::MusicController() {

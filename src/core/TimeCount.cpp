@@ -41,7 +41,8 @@ void TimeCount::Update() {
     ResetTimer();
   }
   if (r == 5 && !showAdsText) {
-    if (NetworkReachable(world())) {
+    // No notice of an advertisement that cannot come: without a service nothing is asked for.
+    if (NetworkReachable(world()) && world().services.ads) {
       if (GameObject* bg = AdTimerTextBG.Get()) bg->SetActive(true);
     } else {
       ResetTimer();

@@ -53,7 +53,9 @@ void gameManager::Awake() {
     s.SetInt(keys::FirstPlay, 1);
     ShowIndication = true;
   }
-  if (s.GetInt(keys::FinishedGame) == 1) {
+  const bool chosen = levelChosen;
+  levelChosen = false;
+  if (s.GetInt(keys::FinishedGame) == 1 && !chosen) {
     world().log().Info("Game is Finished Already: ");
     // Any level but the first and the last (numbers 2 to the count of levels minus one).
     s.SetInt(keys::Level_Number, world().random().Range(2, LastLevelIndex() + 1));
@@ -232,7 +234,30 @@ void gameManager::buttonClick() {
 }
 
 void gameManager::Setting() {
-  if (SoundsManager::instance) SoundsManager::instance->SettingsPanel();
+  SoundsManager* sm = SoundsManager::instance.Get();
+  if (!sm) return;
+  // Held like a pause, so that the clock of a timed level does not run out under the card; the
+  // back key waits for the card's own OK, as on the menu.
+  if (gameStatus == GameStatus::GamePlaying && !gamePaused && !SettingsOpen) {
+    SettingsOpen = true;
+    gamePaused = true;
+    gameStatus = GameStatus::Pause;
+    world().time.timeScale = 0;
+    IsGameStart = false;
+    Show(hud, false);
+  }
+  sm->SettingsPanel();
+}
+
+void gameManager::SettingsClosed() {
+  if (!SettingsOpen) return;
+  SettingsOpen = false;
+  if (gameStatus != GameStatus::Pause) return;
+  gamePaused = false;
+  gameStatus = GameStatus::GamePlaying;
+  world().time.timeScale = 1;
+  Show(hud, true);
+  IsGameStart = true;
 }
 
 void gameManager::OpenUrl(std::string UrlToBeLoaded) {

@@ -19,6 +19,7 @@
 namespace sb {
 
 struct GamePausedFlag;
+struct LevelChosenFlag;
 
 class gameManager : public Component, public NextMoveSource {
  public:
@@ -26,6 +27,9 @@ class gameManager : public Component, public NextMoveSource {
   static inline Instance<gameManager> instance;
   // The back key or pause button has been handled; survives scene loads for the whole run.
   static inline RunFlag<GamePausedFlag> gamePaused;
+  // The level map stored the level to play: the next visit plays that one, even once the whole
+  // game is finished (when it would otherwise pick one at random).
+  static inline RunFlag<LevelChosenFlag> levelChosen;
 
   GameStatus gameStatus = GameStatus::Start;
   int LevelNumber = 0;  // level index in play, 0-based
@@ -67,6 +71,9 @@ class gameManager : public Component, public NextMoveSource {
   float letterPause = 0.1f;
   std::string objective_text;
   std::string message;
+
+  // The settings card is up over the level, which waits under it as under the pause dialog.
+  bool SettingsOpen = false;
 
   // Results and progression.
   bool isLevelCompButRetry = false;
@@ -126,6 +133,8 @@ class gameManager : public Component, public NextMoveSource {
   Sequence TypeText();
   void buttonClick();
   void Setting();
+  // The settings card's OK: the level carries on where the card stopped it.
+  void SettingsClosed();
   void OpenUrl(std::string UrlToBeLoaded);
   void StartObjective();
   void DisableCanvasComponents();

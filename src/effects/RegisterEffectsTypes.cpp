@@ -38,6 +38,7 @@ void RegisterTweenController() {
       .Field("_PopupDelay", &T::_PopupDelay)
       .Field("AnimatableButtons", &T::AnimatableButtons)
       .Field("PopUpSFX", &T::PopUpSFX)
+      .Field("unscaledTime", &T::unscaledTime)
       .Handler("OnScale", &T::OnScale)
       .Handler("OnScaleOnce", &T::OnScaleOnce)
       .Handler("StartRotationwithoutDelay", &T::StartRotationwithoutDelay)
@@ -70,7 +71,8 @@ void RegisterSmallTweens() {
   Register<BuildingUnlocking>("BuildingUnlocking")
       .Field("scalemultiplier", &BuildingUnlocking::scalemultiplier)
       .Field("LevelToCheckForUnlocking", &BuildingUnlocking::LevelToCheckForUnlocking)
-      .Field("Building", &BuildingUnlocking::Building);
+      .Field("Building", &BuildingUnlocking::Building)
+      .Field("LockedSound", &BuildingUnlocking::LockedSound);
   Register<csAnimationPlay>("csAnimationPlay");
   // "PEDestoryTimed": kept as the scene files spell it.
   Register<PEDestoryTimed>("PEDestoryTimed");

@@ -103,11 +103,18 @@ void TweenController::PlayPopUp() {
 Sequence TweenController::ButtonsAnimation() {
   for (auto& b : AnimatableButtons)
     if (GameObject* o = b.Get()) o->SetLocalScale({0, 0, 0});
-  co_await WaitSeconds{_PopupDelay};
+  if (unscaledTime)
+    co_await WaitRealSeconds{_PopupDelay};
+  else
+    co_await WaitSeconds{_PopupDelay};
   for (auto& b : AnimatableButtons) {
     PlayPopUp();
-    if (GameObject* o = b.Get()) DOScale(*o, scalemultiplier, 1).SetEase(Ease::OutBounce);
-    co_await WaitSeconds{kStagger};
+    if (GameObject* o = b.Get())
+      DOScale(*o, scalemultiplier, 1).SetEase(Ease::OutBounce).SetUpdate(unscaledTime);
+    if (unscaledTime)
+      co_await WaitRealSeconds{kStagger};
+    else
+      co_await WaitSeconds{kStagger};
   }
 }
 

@@ -40,6 +40,8 @@ class TweenController : public Component {
   float _PopupDelay = 1;
   std::vector<Handle<GameObject>> AnimatableButtons;
   std::string PopUpSFX;  // clip played for every button that pops in
+  // Mode 5 on a card that holds the game (its time scale 0): the buttons pop in all the same.
+  bool unscaledTime = false;
 
   void Start() override;
 

@@ -24,8 +24,14 @@ void CatchItemsManager::OK_InstructionPopup() {
   minigame::PlayButtonSound();
 }
 
+void CatchItemsManager::Update() {
+  if (world().input.backPressed()) Pause();
+}
+
 void CatchItemsManager::Pause() {
-  if (isGamePaused) return;
+  // Also while the instruction is up or a result pop-up is (both hold the game), and never over
+  // the loading panel.
+  if (isGamePaused || leaving_) return;
   isGamePaused = true;
   world().time.timeScale = 0;
   SetShown(Hud, false);

@@ -45,6 +45,7 @@ class CatchItemsManager : public Component {
   static void Bind(TypeBuilder<CatchItemsManager>& type);
 
   void Start() override;
+  void Update() override;
 
   void OK_InstructionPopup();
   void Pause();

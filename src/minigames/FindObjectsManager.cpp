@@ -44,6 +44,7 @@ void M::Start() {
 }
 
 void M::Update() {
+  if (world().input.backPressed()) Pause();
   if (isLevelCompleted) return;
   for (const Kind& k : kKinds)
     if (!(this->*k.done)) return;
@@ -88,7 +89,7 @@ void M::OK_InstructionPopup() {
 }
 
 void M::Pause() {
-  if (isGamePaused) return;
+  if (isGamePaused || leaving_) return;  // the instruction and the win pop-up hold it already
   isGamePaused = true;
   world().time.timeScale = 0;
   minigame::SetShown(Hud, false);

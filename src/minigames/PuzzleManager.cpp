@@ -36,6 +36,10 @@ void PuzzleManager::Start() {
     jigsaw::BringSet(*this, *set, jigsaw::kFirstSetArrival, jigsaw::kPiecesPerSet);
 }
 
+void PuzzleManager::Update() {
+  if (world().input.backPressed()) Pause();
+}
+
 void PuzzleManager::ChangingSet() {
   if (solved_ || PlacedPiecesNumber > kPieces) return;
   switch (
@@ -72,7 +76,8 @@ void PuzzleManager::InstructionPopup_OkPressed() {
 }
 
 void PuzzleManager::Pause() {
-  if (isGamePaused) return;  // also while the instruction pop-up is up
+  // Also while the instruction pop-up is up; and never over the win pop-up or the loading panel.
+  if (isGamePaused || solved_ || leaving_) return;
   isGamePaused = true;
   world().time.timeScale = 0;
   SetShown(Hud, false);

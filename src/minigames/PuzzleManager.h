@@ -40,6 +40,7 @@ class PuzzleManager : public Component {
 
   void Awake() override;
   void Start() override;
+  void Update() override;
 
   void ChangingSet();
   void InstructionPopup_OkPressed();

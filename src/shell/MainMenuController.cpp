@@ -5,6 +5,7 @@
 #include "core/MiniGameLanding.h"
 #include "core/SettingsKeys.h"
 #include "core/SoundsManager.h"
+#include "core/gameManager.h"
 #include "platform/anim/Tween.h"
 #include "platform/object/GameObject.h"
 #include "platform/render/Sprite.h"
@@ -54,6 +55,7 @@ void MainMenuController::Start() {
   MiniGameLanding::puzzle = false;
   MiniGameLanding::catchObjects = false;
   MiniGameLanding::collectItems = false;
+  gameManager::levelChosen = false;  // a map choice whose level never loaded
 }
 
 void MainMenuController::Update() {

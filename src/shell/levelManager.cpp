@@ -3,6 +3,7 @@
 #include "core/LoadingTransition.h"
 #include "core/SettingsKeys.h"
 #include "core/SoundsManager.h"
+#include "core/gameManager.h"
 #include "platform/object/At.h"
 #include "platform/object/GameObject.h"
 #include "platform/render/Sprite.h"
@@ -18,6 +19,12 @@ void levelManager::Start() {
   OnContainerSelect();
   LevelsUnlocking();
   if (IAds* ads = world().services.ads) ads->HideBanner();
+}
+
+void levelManager::Update() {
+  // The back key is the map's own back button, until a chosen level's loading panel is up.
+  const GameObject* loading = Loading.Get();
+  if (world().input.backPressed() && !(loading && loading->activeInHierarchy())) BackSceneBtn();
 }
 
 void levelManager::OnContainerSelect() {
@@ -55,6 +62,7 @@ void levelManager::LevelsUnlocking() {
 
 void levelManager::levelSetting(int levelNum) {
   world().settings().SetInt(keys::Level_Number, levelNum);
+  gameManager::levelChosen = true;
   OnBtnClick();
   NextSceneBtn();
 }

@@ -27,6 +27,7 @@ class levelManager : public Component {
   std::string LoadingAd;
 
   void Start() override;
+  void Update() override;
 
   void OnContainerSelect();
   void LevelsUnlocking();

@@ -88,7 +88,7 @@ std::vector<std::string> ValidateTree(const std::filesystem::path& assetRoot) {
   // The catalogue: readable, and every scene it names exists.
   SceneCatalogue cat;
   std::string err;
-  if (!cat.Load(assetRoot / "scenes" / "catalogue.json", err)) {
+  if (!cat.LoadFromAssets(assetRoot, err)) {
     out.push_back("scenes/catalogue.json: " + err);
   } else {
     for (int i = 0; i < cat.count(); ++i) {

@@ -147,5 +147,29 @@ TEST_F(PauseResume, BackKeyClosesTheSettingsCardFirst) {
   EXPECT_EQ(gm().gameStatus, GameStatus::Pause);
 }
 
+// The card holds a timed level as the pause does, and its OK closes it and lets the level go on.
+TEST_F(PauseResume, SettingsCardHoldsTheLevelUntilItsOk) {
+  OpenAt(17);  // a timed level
+  ASSERT_TRUE(gm().AllLevelsData.at(16).IfLevelConsistTime);
+  Press("GameCanvas/HUD/SettingsButton");
+  const float held = gm().gameTime;
+  g.Seconds(10);
+  EXPECT_EQ(gm().gameTime, held);
+  EXPECT_EQ(gm().gameStatus, GameStatus::Pause);
+  EXPECT_FALSE(Shown(kDialogs[0])) << "no pause dialog under the card";
+  EXPECT_FALSE(Shown(kHud));
+  EXPECT_TRUE(Shown("SoundsManager/SettingsPanel"));
+
+  Press("SoundsManager/SettingsPanel/Card/Ok");
+  EXPECT_FALSE(Shown("SoundsManager/SettingsPanel"));
+  EXPECT_FALSE(gameManager::gamePaused);
+  EXPECT_EQ(gm().gameStatus, GameStatus::GamePlaying);
+  EXPECT_TRUE(Shown(kHud));
+  g.Seconds(2);
+  EXPECT_NEAR(gm().gameTime, held - 2, 0.1f);
+  Back();  // and the back key pauses as before
+  ExpectPaused();
+}
+
 }  // namespace
 }  // namespace sb::test

@@ -14,6 +14,7 @@
 #include "platform/headless/HeadlessGame.h"
 #include "platform/headless/ScriptPath.h"
 #include "platform/physics/Physics2D.h"
+#include "platform/render/Sprite.h"
 #include "platform/ui/BannerClearance.h"
 #include "platform/ui/UI.h"
 
@@ -177,6 +178,79 @@ TEST_F(Layout, ElementsThatMustNotTouchKeepAGap) {
     g.Frames(2);
     EXPECT_GE(Gap(RectOf(c.a), RectOf(c.b)), c.gap);
   }
+}
+
+// The code tasks of three machine levels as the child sees them, opened from the padlock: the
+// picture question's options leave the prompt's face clear, the two-piece jigsaw keeps its
+// pieces on its card and its card clear of the read-aloud button, and the cleaning level's
+// sponge waits beside the juice tray, not on it.
+TEST_F(Layout, MachineCodeTasksKeepClearOfTheirNeighbours) {
+  // Screen rectangles in design pixels from the bottom left.
+  auto ui = [&](const std::string& path) {
+    Rect r = RectOf(path);
+    const Vec2 half{Camera::kDesignWidth * 0.5f, Camera::kDesignHeight * 0.5f};
+    return Rect{r.min + half, r.max + half};
+  };
+  auto sprite = [&](const std::string& path) {
+    GameObject* o = g.Find(path);
+    EXPECT_TRUE(o) << path;
+    Rect r = o ? o->GetComponent<SpriteRenderer>()->bounds() : Rect{};
+    const Camera& cam = g.w().camera;
+    return Rect{cam.WorldToScreenPoint({r.min.x, r.min.y, 0}).xy(),
+                cam.WorldToScreenPoint({r.max.x, r.max.y, 0}).xy()};
+  };
+  auto inside = [](const Rect& in, const Rect& out) {
+    return in.min.x >= out.min.x && in.min.y >= out.min.y && in.max.x <= out.max.x &&
+           in.max.y <= out.max.y;
+  };
+  // A level is named by its root; its number is wherever the level list puts it today.
+  auto numberOf = [&](const std::string& level) {
+    if (!g.Load("04Gameplay")) return 0;
+    const auto& levels = gameManager::instance->AllLevelsData;
+    for (size_t i = 0; i < levels.size(); ++i)
+      if (const GameObject* root = levels[i].Levels.Get(); root && root->name == level)
+        return static_cast<int>(i) + 1;
+    return 0;
+  };
+  auto openTask = [&](const std::string& level) {
+    const int levelNumber = numberOf(level);
+    ASSERT_GT(levelNumber, 0) << level;
+    g.svc.settings.SetInt("Level_Number", levelNumber);
+    ASSERT_TRUE(g.Load("04Gameplay"));
+    g.Frames(2);
+    ASSERT_TRUE(g.TapObject("PopUpCanvas/Story/Panel/Go"));
+    ASSERT_TRUE(g.TapObject("Levels/" + level + "/Machine/LockedKeypad"));
+    g.Seconds(1.1f);
+    ASSERT_TRUE(g.TapObject("Levels/" + level + "/LevelCanvas/LockedPopupCanvas/Popup/Card/OK"));
+    g.Seconds(2.5f);
+  };
+
+  openTask("Level15");
+  const std::string picture = "Levels/Level15/LevelCanvas/CorrectPicture/";
+  for (const char* option : {"Option1", "Option2", "Option3"}) {
+    SCOPED_TRACE(option);
+    EXPECT_GE(Gap(ui(picture + "BG/Mouth"), ui(picture + option)), 20);
+  }
+
+  openTask("Level12");
+  const std::string jigsaw = "Levels/Level12/MiniJigsaw/";
+  // A piece's picture has room for the tabs around it: the piece reaches a little under half
+  // its width to the side of a tab, and a quarter of its height up and down. The card's own
+  // border is not the card.
+  Rect card = sprite(jigsaw + "Backdrop");
+  card = {card.min + Vec2{38, 38}, card.max - Vec2{38, 38}};
+  for (const char* piece : {"Sets/Set0/Piece0", "Sets/Set0/Piece1"}) {
+    SCOPED_TRACE(piece);
+    Rect r = sprite(jigsaw + piece);
+    const Vec2 c = (r.min + r.max) * 0.5f, size = r.max - r.min;
+    const Vec2 reach{size.x * 0.47f, size.y * 0.25f};
+    EXPECT_TRUE(inside(Rect{c - reach, c + reach}, card));
+  }
+  EXPECT_GE(Gap(sprite(jigsaw + "Backdrop"), ui("GameCanvas/HUD/SpeakButton")), 10);
+
+  openTask("Level10");
+  EXPECT_GE(Gap(sprite("Levels/Level10/Cleaning/Cloth"), sprite("Levels/Level10/TrayRow/Tray0")),
+            10);
 }
 
 }  // namespace

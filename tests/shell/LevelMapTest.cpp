@@ -2,6 +2,8 @@
 // scene, panned with a finger and opened at the newest open level.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "../core/LevelOrder.h"
@@ -101,6 +103,35 @@ TEST_F(LevelMap, OpenBuildingsWobbleAndLockedOnesDoNotButAllPopIn) {
   }
   g.Seconds(1.1f);
   for (int i = 0; i < 5; ++i) EXPECT_NEAR(g.Find(BuildingAt(i))->localScale().x, 1, 1e-4) << i;
+}
+
+// A tap on a locked building answers, so that the child learns it is closed, not broken: a
+// wobble that comes back to rest and a sound, and no level is chosen. An open one is not refused.
+TEST_F(LevelMap, ALockedBuildingWobblesAndSaysNoWhenTapped) {
+  Open(2);
+  g.Seconds(1.1f);  // popped in
+  g.svc.recorder.Clear();
+  const int before = g.svc.settings.GetInt("Level_Number");
+  GameObject* locked = g.Find(BuildingAt(4));
+  for (int tap = 0; tap < 2; ++tap) {
+    SCOPED_TRACE(tap);
+    ASSERT_TRUE(g.TapObject(BuildingAt(4)));
+    float most = 0;
+    for (int i = 0; i < 40; ++i) {
+      g.Frames(1);
+      most = std::max(most, std::abs(locked->localEulerAngles().z));
+    }
+    EXPECT_GT(most, 3.0f);
+    EXPECT_NEAR(locked->localEulerAngles().z, 0, 1e-3);
+    EXPECT_NEAR(locked->localScale().x, 1, 1e-4);
+  }
+  EXPECT_EQ(g.svc.recorder.Count("audio.play", "wrong"), 2);
+  EXPECT_EQ(g.svc.settings.GetInt("Level_Number"), before);
+  EXPECT_FALSE(g.Find("Canvas/Loading")->activeSelf());
+
+  ASSERT_TRUE(g.TapObject(BuildingAt(1)));
+  EXPECT_EQ(g.svc.recorder.Count("audio.play", "wrong"), 2);
+  EXPECT_EQ(g.svc.settings.GetInt("Level_Number"), 2);
 }
 
 // The park comes alive as the map opens: the cup at the finish rises, grows and turns golden,

@@ -106,7 +106,10 @@ Autoplay::Outcome Autoplay::Run() {
     return kCannotStart;
   }
   if (firstScene_.empty() || !game_.Load(firstScene_)) {
-    Emit({{"autoplay", "error"}, {"message", "the first scene did not load"}});
+    Emit({{"autoplay", "error"},
+          {"message", "the first scene did not load: " +
+                          (firstScene_.empty() ? std::string("the catalogue names no scene")
+                                               : game_.LoadFailure(firstScene_))}});
     return kCannotStart;
   }
   for (const char* s : kMiniGames)

@@ -6,6 +6,7 @@
 #include "core/ParentsChoices.h"
 #include "levels/machine/LevelSwipe.h"
 #include "levels/machine/MachineShared.h"
+#include "platform/anim/Tween.h"
 #include "platform/object/GameObject.h"
 
 namespace sb {
@@ -46,6 +47,8 @@ std::string Keypad::DigitName(const std::string& digit) const {
 }
 
 void Keypad::CheckPassword() {
+  // The machine is opening: a second tap on OK must not be answered as a wrong code.
+  if (granted_) return;
   PlayButtonSound();
   const bool granted = enteredDigits == actualPassword;
   if (Text* t = inputText.Get()) {
@@ -54,8 +57,18 @@ void Keypad::CheckPassword() {
   }
   enteredDigits.clear();
   verdict_ = true;
+  granted_ = granted;
   if (SpokenLine* l = (granted ? RightCodeLine : WrongCodeLine).Get()) l->Speak();
+  if (!granted) SayNotThat();
   StartCoroutine(granted ? AccessSequence() : ResetSequence());
+}
+
+void Keypad::SayNotThat() {
+  if (AudioSource* a = DeniedSound.Get()) a->Play();
+  if (GameObject* d = Display.Get()) {
+    DOKill(*d, true);  // a second wrong try shakes from where the display rests
+    DOPunchPosition(*d, {28, 0, 0}, kVerdictSeconds, 8, 1);
+  }
 }
 
 Sequence Keypad::AccessSequence() {

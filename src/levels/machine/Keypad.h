@@ -5,6 +5,7 @@
 
 #include "core/NextMove.h"
 #include "core/SpokenLine.h"
+#include "platform/audio/Audio.h"
 #include "platform/object/Component.h"
 #include "platform/object/Handle.h"
 #include "platform/object/Sequence.h"
@@ -25,6 +26,9 @@ class Keypad : public Component, public NextMoveSource {
   Handle<AudioSource> KeyVoice;
   Handle<SpokenLine> RightCodeLine, WrongCodeLine;
   Handle<Text> GhostCode;  // the code, faintly, for gentle mode
+  // A wrong code is also heard and seen, for a child who cannot read the words.
+  Handle<GameObject> Display;       // shakes its head
+  Handle<AudioSource> DeniedSound;  // a short "not that"
 
   static constexpr size_t kMaxDigits = 4;
   static constexpr float kVerdictSeconds = 0.5f;
@@ -44,11 +48,13 @@ class Keypad : public Component, public NextMoveSource {
 
  private:
   void Show(const std::string& s);
+  void SayNotThat();
   Sequence AccessSequence();
   Sequence ResetSequence();
 
   std::string enteredDigits;
   bool verdict_ = false;  // the verdict shows; keys wait until it has gone
+  bool granted_ = false;
 };
 
 }  // namespace sb

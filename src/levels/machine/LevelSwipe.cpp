@@ -161,6 +161,8 @@ void LevelSwipe::PointSwipeHand(const Handle<GameObject>& handle) {
 void LevelSwipe::Update() {
   World& w = world();
   Vec2 p = w.camera.ScreenToWorldPoint(w.input.mousePosition()).xy();
+  if (w.input.GetMouseButtonDown(0) && !doorOpen_ && Playing() && !w.IsPointerOverUI())
+    PointAtPadlock(p);
   if (!w.input.GetMouseButton(0) || !Playing()) {
     swiping_ = false;
     return;
@@ -175,6 +177,20 @@ void LevelSwipe::Update() {
   int steps = std::min(kMaxSwipeSteps, static_cast<int>(std::ceil(length / kSwipeSpacing)));
   for (int i = 1; i <= steps; ++i) TryFillAt(from + d * (static_cast<float>(i) / steps));
   if (steps == 0) TryFillAt(p);
+}
+
+void LevelSwipe::PointAtPadlock(Vec2 p) {
+  GameObject* padlock = LockedKeypad.Get();
+  GameObject* machine = VendingMachine.Get();
+  GameObject* body = machine ? machine->Find("Body") : nullptr;
+  if (!padlock || !padlock->activeInHierarchy() || !body) return;
+  auto* sprite = body->GetComponent<SpriteRenderer>();
+  if (!sprite || !sprite->bounds().Contains(p)) return;
+  SetShown(KeypadIndication, true);
+  if (GameObject* hint = KeypadIndication.Get()) {
+    DOKill(*hint, true);  // a quick second press starts from the resting size, not mid-punch
+    DOPunchScale(*hint, {0.35f, 0.35f, 0}, 0.5f, 6, 1);
+  }
 }
 
 void LevelSwipe::TryFillAt(Vec2 p) {

@@ -81,6 +81,8 @@ class LevelSwipe : public Component, public NextMoveSource {
   void FillGood(GameObject& good);
   void TryFillAt(Vec2 p);
   void PointSwipeHand(const Handle<GameObject>& hand);
+  // A press on the still-locked machine (its mud, its glass) answers by pointing at the padlock.
+  void PointAtPadlock(Vec2 p);
   Sequence IndicationSequence();
   Sequence FilledSequence();
   Sequence CompletionSequence();

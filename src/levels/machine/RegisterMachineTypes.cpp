@@ -98,6 +98,8 @@ void RegisterMachineTypes() {
       .Field("actualPassword", &Keypad::actualPassword)
       .Field("Hint", &Keypad::Hint)
       .Field("GhostCode", &Keypad::GhostCode)
+      .Field("Display", &Keypad::Display)
+      .Field("DeniedSound", &Keypad::DeniedSound)
       .Handler("OnButtonPress", &Keypad::OnButtonPress)
       .Handler("CheckPassword", &Keypad::CheckPassword)
       .Handler("Clear", &Keypad::Clear)

@@ -1,5 +1,5 @@
 #pragma once
-// Find the right picture: the first of three options. The options stay live after a choice.
+// Find the right picture: the first of three options. The first choice locks the options.
 #include "levels/questions/QuestionPanel.h"
 
 namespace sb {

@@ -1,6 +1,6 @@
 #pragma once
-// How many oranges: the first of four options is right. The options stay live; only the third
-// option takes the HUD away.
+// How many oranges: the first of four options is right. The first choice locks the options; only
+// the third option takes the HUD away.
 #include "levels/questions/QuestionPanel.h"
 
 namespace sb {

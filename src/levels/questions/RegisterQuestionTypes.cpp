@@ -19,32 +19,31 @@ namespace sb {
 
 namespace {
 
-// The fields and handlers every question panel has; `withButtons` for the members that lock
-// their options.
+// The fields and handlers every question panel has, the answer buttons it locks included.
 template <class T>
-TypeBuilder<T> RegisterPanel(const char* name, bool withButtons) {
+TypeBuilder<T> RegisterPanel(const char* name) {
   auto b = Register<T>(name);
   b.Field("CodePopup", &T::CodePopup)
       .Field("SuccessSound", &T::SuccessSound)
       .Field("WrongSound", &T::WrongSound)
       .Field("RightOption", &T::RightOption)
       .Field("TryAgain", &T::TryAgain)
+      .Field("Buttons", &T::Buttons)
       .Handler("Ok_Pressed", &T::Ok_Pressed)
       .Handler("DelayForLevelFail", &T::DelayForLevelFail);
-  if (withButtons) b.Field("Buttons", &T::Buttons);
   return b;
 }
 
 }  // namespace
 
 void RegisterQuestionTypes() {
-  RegisterPanel<MathQuestion>("MathQuestion", true)
+  RegisterPanel<MathQuestion>("MathQuestion")
       .Field("Tick", &MathQuestion::Tick)
       .Field("Answer", &MathQuestion::Answer)
       .Handler("CorrectOptionClicked", &MathQuestion::CorrectOptionClicked)
       .Handler("WrongOption", &MathQuestion::WrongOption);
 
-  RegisterPanel<Riddle>("Riddle", true)
+  RegisterPanel<Riddle>("Riddle")
       .Field("Tick", &Riddle::Tick)
       .Field("Cross1", &Riddle::Cross1)
       .Field("Cross2", &Riddle::Cross2)
@@ -54,7 +53,7 @@ void RegisterQuestionTypes() {
       .Handler("WrongOption2", &Riddle::WrongOption2)
       .Handler("WrongOption3", &Riddle::WrongOption3);
 
-  RegisterPanel<ShadowPuzzle>("ShadowPuzzle", true)
+  RegisterPanel<ShadowPuzzle>("ShadowPuzzle")
       .Field("Option3Tick", &ShadowPuzzle::Option3Tick)
       .Field("Option1Cross", &ShadowPuzzle::Option1Cross)
       .Field("Option2Cross", &ShadowPuzzle::Option2Cross)
@@ -65,7 +64,7 @@ void RegisterQuestionTypes() {
       .Handler("Option2Clicked", &ShadowPuzzle::Option2Clicked)
       .Handler("Option3Clicked", &ShadowPuzzle::Option3Clicked);
 
-  RegisterPanel<WhatComesNext>("WhatComesNext", true)
+  RegisterPanel<WhatComesNext>("WhatComesNext")
       .Field("Option3Tick", &WhatComesNext::Option3Tick)
       .Field("Option1Cross", &WhatComesNext::Option1Cross)
       .Field("Option2Cross", &WhatComesNext::Option2Cross)
@@ -76,7 +75,7 @@ void RegisterQuestionTypes() {
       .Handler("Option3Clicked", &WhatComesNext::Option3Clicked)
       .Handler("Option4Clicked", &WhatComesNext::Option4Clicked);
 
-  RegisterPanel<CorrectPicture>("CorrectPicture", false)
+  RegisterPanel<CorrectPicture>("CorrectPicture")
       .Field("Option1Tick", &CorrectPicture::Option1Tick)
       .Field("Option2Cross", &CorrectPicture::Option2Cross)
       .Field("Option3Cross", &CorrectPicture::Option3Cross)
@@ -85,7 +84,7 @@ void RegisterQuestionTypes() {
       .Handler("Option2Clicked", &CorrectPicture::Option2Clicked)
       .Handler("Option3Clicked", &CorrectPicture::Option3Clicked);
 
-  RegisterPanel<OrangeValue>("OrangeValue", false)
+  RegisterPanel<OrangeValue>("OrangeValue")
       .Field("Option1Tick", &OrangeValue::Option1Tick)
       .Field("Option2Cross", &OrangeValue::Option2Cross)
       .Field("Option3Cross", &OrangeValue::Option3Cross)

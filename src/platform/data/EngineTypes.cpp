@@ -98,6 +98,7 @@ void RegisterEngineTypes() {
   Register<Button>("Button")
       .Base<Selectable>()
       .Field("onClick", &Button::onClick)
+      .Field("onLockedClick", &Button::onLockedClick)
       .Handler("Click", &Button::Click);
   Register<Toggle>("Toggle")
       .Base<Selectable>()

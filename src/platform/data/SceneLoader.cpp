@@ -176,7 +176,7 @@ class SceneBuilder : public FieldContext {
   void RewriteTree(json& node, const std::string& instPath, const std::string& file,
                    const std::string& ptr) {
     if (!node.is_object()) return;
-    if (!node.contains(kWhereKey)) node[kWhereKey] = file + ": " + (ptr.empty() ? "/" : ptr);
+    if (!node.contains(kWhereKey)) node[kWhereKey] = file + ": " + ptr;
     if (node.contains("components")) RewriteRefs(node["components"], instPath);
     if (node.contains("children") && node["children"].is_array())
       for (size_t i = 0; i < node["children"].size(); ++i)
@@ -229,7 +229,8 @@ class SceneBuilder : public FieldContext {
   // place: each subtree is moved down the levels, never copied at every one.
   json Expand(json node, const std::string& parentPath, const std::string& file,
               const std::string& ptr, int depth) {
-    std::string where = file + ": " + (ptr.empty() ? "/" : ptr);
+    // A prefab's root is the whole file: its keys are "/name", as a JSON pointer writes them.
+    std::string where = file + ": " + ptr;
     struct Depth {
       int& n;
       explicit Depth(int& x) : n(++x) {}
@@ -563,7 +564,7 @@ class SceneBuilder : public FieldContext {
   void Error(const std::string& where, const std::string& message) override {
     // A generated file can hold millions of mistakes; the first ones say what is wrong.
     if (errors.size() < kMaxErrors)
-      errors.push_back(where + ": " + message);
+      errors.push_back(where.ends_with(": ") ? where + message : where + ": " + message);
     else if (errors.size() == kMaxErrors)
       errors.push_back(label_ + ": more problems follow; only the first " +
                        std::to_string(kMaxErrors) + " are listed");

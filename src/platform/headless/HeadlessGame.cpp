@@ -1,6 +1,7 @@
 #include "platform/headless/HeadlessGame.h"
 
 #include "platform/headless/ScriptPath.h"
+#include "platform/scene/SceneCatalogue.h"
 #include "platform/services/AssetDir.h"
 #include "platform/ui/UI.h"
 
@@ -14,6 +15,13 @@ HeadlessGame::HeadlessGame(std::filesystem::path assetRoot, uint32_t seed) {
   svc.random.Seed(seed);
   world = std::make_unique<World>(svc.services());
   world->SetAssetRoot(std::move(assetRoot));
+}
+
+std::string HeadlessGame::LoadFailure(const std::string& scene) const {
+  if (!world->catalogue().IndexOf(scene)) return "no scene \"" + scene + "\" in the catalogue";
+  std::string why;
+  for (const std::string& e : world->lastLoadErrors()) why += (why.empty() ? "" : "; ") + e;
+  return why.empty() ? "it did not become the active scene" : why;
 }
 
 void HeadlessGame::Frames(int n, float dt) {

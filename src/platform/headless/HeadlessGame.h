@@ -24,6 +24,8 @@ class HeadlessGame {
   World& w() { return *world; }
 
   bool Load(const std::string& scene) { return world->LoadSceneNow(scene); }
+  // Why `scene` did not load, in a few words a person can act on (the log may not be shown).
+  std::string LoadFailure(const std::string& scene) const;
   void Frames(int n, float dt = 1.0f / 60.0f);
   void Seconds(float s, float dt = 1.0f / 60.0f);
   // Press and release on a screen point (two frames: press, release).

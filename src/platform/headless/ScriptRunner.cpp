@@ -161,14 +161,11 @@ void ScriptRunner::Exec(const ScriptCommand& c) {
   const std::string& v = c.verb;
 
   if (v == "scene") {
-    if (!w.catalogue().IndexOf(a[0])) throw Stop{"no scene \"" + a[0] + "\" in the catalogue"};
+    if (!w.catalogue().IndexOf(a[0])) throw Stop{game_.LoadFailure(a[0])};
     if (!w.LoadScene(a[0])) throw Stop{"scene \"" + a[0] + "\" cannot be loaded"};
     Step(1);
-    if (!EqualsNoCase(w.activeSceneName(), a[0]) || !w.lastLoadErrors().empty()) {
-      std::string msg = "scene \"" + a[0] + "\" did not load";
-      for (auto& e : w.lastLoadErrors()) msg += "; " + e;
-      throw Stop{msg};
-    }
+    if (!EqualsNoCase(w.activeSceneName(), a[0]) || !w.lastLoadErrors().empty())
+      throw Stop{"scene \"" + a[0] + "\" did not load; " + game_.LoadFailure(a[0])};
   } else if (v == "frames") {
     Step(*ParseScriptInt(a[0]));
   } else if (v == "seconds") {

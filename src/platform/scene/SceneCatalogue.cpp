@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/data/AssetPath.h"
+
 namespace sb {
 
 bool EqualsNoCase(std::string_view a, std::string_view b) {
@@ -43,6 +45,16 @@ bool SceneCatalogue::Load(const std::filesystem::path& file, std::string& error)
     scenes_.push_back({e["name"].get<std::string>(), e["file"].get<std::string>()});
   }
   return true;
+}
+
+bool SceneCatalogue::LoadFromAssets(const std::filesystem::path& assetRoot, std::string& error) {
+  auto file = ResolveAsset(assetRoot, "scenes/catalogue.json");
+  if (!file) {
+    scenes_.clear();
+    error = "catalogue.json: leads outside the assets folder";
+    return false;
+  }
+  return Load(*file, error);
 }
 
 std::optional<int> SceneCatalogue::IndexOf(std::string_view name) const {

@@ -19,6 +19,8 @@ class SceneCatalogue {
  public:
   // Replaces the list; returns false with a message on a broken file (the list is then empty).
   bool Load(const std::filesystem::path& file, std::string& error);
+  // Load of the assets folder's "scenes/catalogue.json", refused when it leads out of the folder.
+  bool LoadFromAssets(const std::filesystem::path& assetRoot, std::string& error);
   void Add(SceneEntry e) { scenes_.push_back(std::move(e)); }
   void Clear() { scenes_.clear(); }
   std::optional<int> IndexOf(std::string_view name) const;

@@ -292,7 +292,7 @@ void World::ClearScene() {
 void World::SetAssetRoot(std::filesystem::path root) {
   assetRoot_ = std::move(root);
   std::string err;
-  if (!catalogue_->Load(assetRoot_ / "scenes" / "catalogue.json", err)) log().Error(err);
+  if (!catalogue_->LoadFromAssets(assetRoot_, err)) log().Error(err);
 }
 
 bool World::LoadScene(std::string_view name) {
@@ -638,7 +638,11 @@ void World::DispatchUI() {
   if (input.GetMouseButtonUp()) {
     uiPressed_.Reset();
     Selectable* over = SelectableOf(UIHit(screen));
-    if (over != s || !s->IsInteractable()) return;
+    if (over != s) return;
+    if (!s->IsInteractable()) {
+      if (auto* b = dynamic_cast<Button*>(s)) b->onLockedClick.Invoke();
+      return;
+    }
     if (auto* b = dynamic_cast<Button*>(s))
       b->onClick.Invoke();
     else if (auto* t = dynamic_cast<Toggle*>(s))

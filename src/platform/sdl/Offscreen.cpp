@@ -42,11 +42,19 @@ bool OffscreenRenderer::SavePng(const World& w, const std::string& file, std::st
   std::error_code ec;
   std::filesystem::path p(file);
   if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path(), ec);
-  if (IMG_SavePNG(surface_, file.c_str()) != 0) {
-    error = IMG_GetError();
+  SDL_RWops* out = SDL_RWFromFile(file.c_str(), "wb");
+  if (!out) {
+    error = SDL_GetError();
     return false;
   }
-  return true;
+  // The writer does not look at the last flush; closing does, so a full disk is not a success.
+  bool saved = IMG_SavePNG_RW(surface_, out, 0) == 0;
+  if (!saved) error = IMG_GetError();
+  if (SDL_RWclose(out) != 0 && saved) {
+    error = SDL_GetError();
+    saved = false;
+  }
+  return saved;
 }
 
 bool OffscreenRenderer::ReadPixels(const World& w, int x, int y, int width, int height,

@@ -1,15 +1,14 @@
 #include "platform/services/FileSettings.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstring>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <system_error>
 #include <vector>
 
@@ -83,6 +82,32 @@ fs::path SetAsideName(const fs::path& file, unsigned long long n) {
   return p;
 }
 
+// Far above any store the game writes (a few hundred bytes), far below what would stall the start.
+constexpr size_t kMaxBytes = 1024 * 1024;
+
+// Reads up to `limit` bytes; false on a read error.
+bool ReadAtMost(int fd, size_t limit, std::string& out) {
+  char buf[16384];
+  while (out.size() < limit) {
+    ssize_t n = ::read(fd, buf, std::min(sizeof buf, limit - out.size()));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (n == 0) break;
+    out.append(buf, static_cast<size_t>(n));
+  }
+  return true;
+}
+
+const char* KindOf(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  if (S_ISFIFO(mode)) return "a pipe";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "not a regular file";
+}
+
 }  // namespace
 
 FileSettings::FileSettings(fs::path file, ILog* log) : file_(std::move(file)), log_(log) {
@@ -94,27 +119,43 @@ void FileSettings::Report(LogLevel level, const std::string& line) const {
 }
 
 void FileSettings::Load() {
-  std::error_code ec;
-  // A temporary left by a write that was cut short holds nothing the real file lacks.
-  fs::path tmp = FollowLinks(file_);
-  tmp += ".tmp";
-  fs::remove(tmp, ec);
-
-  if (!fs::exists(file_, ec)) return;
-  if (fs::is_directory(file_, ec)) {  // a mistyped --settings: leave the folder alone
-    Report(LogLevel::Error,
-           "Settings file " + file_.string() + " is a folder; settings will not be saved");
+  // The real file is opened once and judged by what was opened, so that a path swapped between a
+  // look and the read cannot make the game read, move or replace something that is not its own.
+  fs::path real = FollowLinks(file_);
+  int fd = ::open(real.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  struct stat st {};
+  bool there = fd >= 0 ? ::fstat(fd, &st) == 0 : ::lstat(real.c_str(), &st) == 0;
+  if (!there) {  // nothing there yet
+    if (fd >= 0) ::close(fd);
+    ClearTemporary(real);
     return;
   }
-  std::ifstream in(file_, std::ios::binary);
-  if (!in) {
+  if (!S_ISREG(st.st_mode)) {
+    if (fd >= 0) ::close(fd);
+    Refuse(KindOf(st.st_mode));
+    return;
+  }
+  ClearTemporary(real);
+  if (fd < 0) {
     SetAside("cannot be opened");
     return;
   }
-  std::stringstream ss;
-  ss << in.rdbuf();
-  in.close();
-  std::string text = ss.str();
+  if (st.st_size > static_cast<off_t>(kMaxBytes)) {
+    ::close(fd);
+    SetAside("is larger than " + std::to_string(kMaxBytes / (1024 * 1024)) + " MB");
+    return;
+  }
+  std::string text;
+  bool readOk = ReadAtMost(fd, kMaxBytes + 1, text);
+  ::close(fd);
+  if (!readOk) {
+    SetAside("cannot be read");
+    return;
+  }
+  if (text.size() > kMaxBytes) {  // grew while it was being read
+    SetAside("is larger than " + std::to_string(kMaxBytes / (1024 * 1024)) + " MB");
+    return;
+  }
 
   // The parser stops at a NUL byte, so whatever follows one would be dropped unseen.
   if (text.find('\0') != std::string::npos) {
@@ -151,6 +192,22 @@ void FileSettings::Load() {
   }
 }
 
+void FileSettings::ClearTemporary(const fs::path& real) {
+  // A temporary left by a write that was cut short holds nothing the real file lacks.
+  std::error_code ec;
+  fs::path tmp = real;
+  tmp += ".tmp";
+  if (fs::is_regular_file(fs::symlink_status(tmp, ec))) fs::remove(tmp, ec);
+}
+
+void FileSettings::Refuse(const std::string& kind) {
+  refused_ = true;
+  lastWriteOk_ = false;
+  Report(LogLevel::Error, "Settings file " + file_.string() + " is " + kind +
+                              ", not a settings file; it is left alone, the game runs on default "
+                              "settings and nothing will be saved");
+}
+
 void FileSettings::SetAside(const std::string& why, const std::string& then) {
   std::error_code ec;
   fs::path real = FollowLinks(file_);
@@ -158,7 +215,7 @@ void FileSettings::SetAside(const std::string& why, const std::string& then) {
   auto numbers = SetAsideNumbers(real);
   fs::path candidate = SetAsideName(real, numbers.empty() ? 1 : numbers.front() + 1);
   bool moved = false;
-  if (!fs::exists(candidate, ec)) {
+  if (!fs::exists(candidate, ec) && fs::is_regular_file(fs::symlink_status(real, ec))) {
     fs::rename(real, candidate, ec);
     moved = !ec;
   }
@@ -183,6 +240,7 @@ void FileSettings::SetInt(std::string_view key, int value) {
 }
 
 bool FileSettings::Save() {
+  if (refused_) return false;  // whatever is at the path is not ours to replace
   json doc = json::object();
   for (auto& [k, v] : values_) doc[k] = v;
   // Keys come from the game's code, but a stray byte must not make the store unwritable.
@@ -191,6 +249,12 @@ bool FileSettings::Save() {
   std::error_code ec;
   // Written beside the file a link points to and renamed onto it: the link stays a link.
   fs::path real = FollowLinks(file_);
+  // The path may have been pointed elsewhere since the start: only a settings file is replaced.
+  struct stat st {};
+  if (::lstat(real.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    Refuse(KindOf(st.st_mode));
+    return false;
+  }
   if (real.has_parent_path()) fs::create_directories(real.parent_path(), ec);
   fs::path tmp = real;
   tmp += ".tmp";

@@ -5,8 +5,10 @@
 //
 // A missing file is an empty store. A file that cannot be read as settings is moved aside under a
 // new name ("settings.json.corrupt-1", "-2", ...; the newest five are kept), the problem is
-// logged, and the game starts from an empty store. A settings file that is a symbolic link is
-// read and written through to the file it points to.
+// logged, and the game starts from an empty store; so is a file above 1 MB. A settings file that is
+// a symbolic link is read and written through to the file it points to. Anything at the path that
+// is not a regular file (a folder, a device, a pipe, a link to one of them) is never read, moved
+// or replaced: the game logs it and runs on an empty store kept in memory.
 #include <filesystem>
 #include <string>
 
@@ -34,6 +36,9 @@ class FileSettings : public MemorySettings {
  private:
   void Load();
   // `then` says what the game starts with, for the log line.
+  void ClearTemporary(const std::filesystem::path& real);
+  // Leaves whatever is at the path alone for the rest of the run.
+  void Refuse(const std::string& kind);
   void SetAside(const std::string& why, const std::string& then = "starting with empty settings");
   void Report(LogLevel level, const std::string& line) const;
 
@@ -41,6 +46,7 @@ class FileSettings : public MemorySettings {
   std::filesystem::path setAside_;
   ILog* log_;
   bool lastWriteOk_ = true;
+  bool refused_ = false;
 };
 
 }  // namespace sb

@@ -66,6 +66,9 @@ class Selectable : public Component {
 class Button : public Selectable {
  public:
   Event onClick;
+  // A press and release on the button while it is not interactable: a locked thing may still
+  // answer the finger (a wobble, a sound) instead of seeming broken.
+  Event onLockedClick;
   void Click();  // as if pressed and released
 };
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "MachineTestWorld.h"
 #include "levels/machine/Keypad.h"
 #include "levels/machine/LevelSwipe.h"
@@ -87,14 +90,41 @@ TEST_F(KeypadTest, WrongCodeIsDeniedInRedThenClearsWhatWasTypedMeanwhile) {
   EXPECT_EQ(label->text, "Access Granted!");
 }
 
-TEST_F(KeypadTest, SecondConfirmRightAfterTheCodeIsDeniedButTheMachineStillOpens) {
+// A double tap on OK: the code was right, so nothing says "not that" while the door opens.
+TEST_F(KeypadTest, SecondConfirmRightAfterTheCodeChangesNothing) {
   Build("4821");
+  keypad->DeniedSound = &Sound("wrong");
   Type("4821");
   keypad->CheckPassword();
   keypad->CheckPassword();
-  EXPECT_EQ(label->text, "Access Denied!");
+  EXPECT_EQ(label->text, "Access Granted!");
+  EXPECT_EQ(Played("wrong"), 0);
   game.Seconds(0.55f);
   EXPECT_TRUE(MachineOpened());
+}
+
+// The words are for grown-ups: a wrong code is also a sound and a shake of the display, which
+// comes back to rest, a second wrong try included.
+TEST_F(KeypadTest, WrongCodeIsHeardAndTheDisplayShakesItsHead) {
+  Build("4821");
+  GameObject& display = Obj("Display", true, panel);
+  display.SetLocalPosition({0, 450, 0});
+  keypad->Display = &display;
+  keypad->DeniedSound = &Sound("wrong");
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    SCOPED_TRACE(attempt);
+    Type("12");
+    keypad->CheckPassword();
+    EXPECT_EQ(Played("wrong"), attempt + 1);
+    float widest = 0;
+    for (int i = 0; i < 40; ++i) {
+      game.Frames(1);
+      widest = std::max(widest, std::abs(display.localPosition().x));
+    }
+    EXPECT_GT(widest, 5.0f);
+    EXPECT_EQ(display.localPosition(), (Vec3{0, 450, 0}));
+  }
+  EXPECT_EQ(label->text, "");
 }
 
 TEST_F(KeypadTest, ComparesWholeStrings) {

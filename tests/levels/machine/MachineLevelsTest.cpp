@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -114,6 +115,41 @@ class MachineLevelsTest : public ::testing::Test {
     Tap(popup + "/Card/OK");
   }
 };
+
+// Every machine level points at its padlock from the start; a press on the locked machine (the
+// mud of the cleaning level, which cannot be rubbed yet) answers by popping that hint again.
+TEST_F(MachineLevelsTest, EveryMachineLevelPointsAtItsPadlock) {
+  for (const char* name : {"Level1", "Level3", "Level5", "Level7", "Level8", "Level10", "Level12",
+                           "Level13", "Level14", "Level15", "Level16"}) {
+    SCOPED_TRACE(name);
+    Start(name);
+    GameObject* hint = At("Machine/LockedKeypadHint");
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->activeInHierarchy());
+    EXPECT_EQ(Controller().KeypadIndication.Get(), hint);
+  }
+  Start("Level10");
+  GameObject* hint = At("Machine/LockedKeypadHint");
+  const float rest = hint->localScale().x;
+  game.Tap(game.WorldToScreen({-1, 3, 0}));  // the mud over the machine's glass
+  float most = rest;
+  for (int i = 0; i < 30; ++i) {
+    game.Frames(1);
+    most = std::max(most, hint->localScale().x);
+  }
+  EXPECT_GT(most, rest + 0.1f) << "the hint pops";
+  EXPECT_NEAR(hint->localScale().x, rest, 1e-3) << "and comes back to its size";
+  EXPECT_TRUE(hint->activeInHierarchy());
+
+  // Once the padlock is open the same press says nothing more.
+  Tap("Machine/LockedKeypad");
+  EXPECT_FALSE(hint->activeInHierarchy());
+  game.Seconds(1.1f);
+  Tap("LevelCanvas/LockedPopupCanvas/Popup/Card/OK");
+  game.Tap(game.WorldToScreen({-1, 3, 0}));
+  game.Frames(5);
+  EXPECT_FALSE(hint->activeInHierarchy());
+}
 
 TEST_F(MachineLevelsTest, Level1TutorialWithTheNumberQuestion) {
   Play("Level1", [&] {

@@ -223,23 +223,25 @@ TEST_F(QuestionPanelsTest, WhatComesNextShowsTheAnswerNumber) {
   EXPECT_EQ(label.text, "20");
 }
 
-TEST_F(QuestionPanelsTest, LiveOptionsStillFailAfterTheRightAnswer) {
-  auto& q = Panel<CorrectPicture>(false);
-  q.Option1Tick = &Mark("Tick");
-  GameObject& cross = Mark("Cross3");
-  q.Option3Cross = &cross;
-  GameObject& bg = Obj("BG", true, panel);
-  q.BG = &bg;
-
-  q.Option1Clicked();
-  q.Option1Clicked();
-  EXPECT_EQ(Played("success"), 2);
-  game.Seconds(1.05f);
-  EXPECT_FALSE(bg.activeSelf());
-  q.Option3Clicked();  // while the pop-up grows
-  game.Seconds(1.05f);
-  EXPECT_NEAR(ScaleOf(cross), 1, 1e-3);
-  EXPECT_EQ(gm->gameStatus, GameStatus::GameOver);
+// The right picture and the oranges lock their options on the first choice, right or wrong, as
+// the other panels do: a stray second tap must not turn a won code into a lost level.
+TEST_F(QuestionPanelsTest, PictureAndOrangesLockOnTheFirstChoice) {
+  for (bool right : {true, false}) {
+    SCOPED_TRACE(right ? "right" : "wrong");
+    options.clear();
+    auto& q = Panel<CorrectPicture>(true);
+    q.Option1Tick = &Mark("Tick");
+    q.Option2Cross = &Mark("Cross2");
+    q.BG = &Obj("BG", true, panel);
+    right ? q.Option1Clicked() : q.Option2Clicked();
+    EXPECT_TRUE(Locked());
+    options.clear();
+    auto& o = Panel<OrangeValue>(true);
+    o.Option1Tick = &Mark("Tick");
+    o.Option3Cross = &Mark("Cross3");
+    right ? o.Option1Clicked() : o.Option3Clicked();
+    EXPECT_TRUE(Locked());
+  }
 }
 
 TEST_F(QuestionPanelsTest, OrangeValueOnlyTheThirdOptionHidesTheHud) {

@@ -93,6 +93,31 @@ TEST_P(QuestionPrefabsTest, GentleModeLetsTheChildChooseAgain) {
   EXPECT_NEAR(Scale("CodePopup"), 1, 1e-3);
 }
 
+// A child's second tap a moment after the first answer, either way round, is not heard: the
+// right answer stays won, and a wrong first answer is not taken back.
+TEST_P(QuestionPrefabsTest, ASecondTapAfterTheFirstAnswerIsNotHeard) {
+  const std::string name = GetParam();
+  const std::string right = name == "WhatComesNext" || name == "ShadowPuzzle" ? "3" : "1";
+  ASSERT_TRUE(game->TapObject("Canvas/Panel/Option" + right));
+  game->Frames(6);
+  ASSERT_TRUE(game->TapObject("Canvas/Panel/Option2"));
+  game->Seconds(2.1f);
+  EXPECT_NEAR(Scale("CodePopup"), 1, 1e-3);
+  EXPECT_EQ(Scale("Option2Cross"), 0);
+  EXPECT_EQ(game->svc.recorder.Count("audio.play", "wrong"), 0);
+}
+
+TEST_P(QuestionPrefabsTest, ARightTapAfterAWrongOneIsNotHeard) {
+  const std::string name = GetParam();
+  const std::string right = name == "WhatComesNext" || name == "ShadowPuzzle" ? "3" : "1";
+  ASSERT_TRUE(game->TapObject("Canvas/Panel/Option2"));
+  game->Frames(6);
+  ASSERT_TRUE(game->TapObject("Canvas/Panel/Option" + right));
+  game->Seconds(2.1f);
+  EXPECT_EQ(Scale("CodePopup"), 0);
+  EXPECT_EQ(game->svc.recorder.Count("audio.play", "success"), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Panels, QuestionPrefabsTest,
                          ::testing::Values("WhatComesNext", "CorrectPicture", "OrangeValue",
                                            "ShadowPuzzle"));

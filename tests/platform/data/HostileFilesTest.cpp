@@ -115,7 +115,7 @@ TEST_F(HostileFiles, WrongTypesWhereNamesAndNotesGoAreReportedNotThrown) {
   const Case cases[] = {
       {"scenes/b.json", R"({"objects": [{"prefab": "prefabs/NumberName.json"}]})",
        "scenes/b.json: /objects/0/name: expected string, got int"},
-      {"prefabs/NumberName.json", nullptr, "prefabs/NumberName.json: //name: expected string"},
+      {"prefabs/NumberName.json", nullptr, "prefabs/NumberName.json: /name: expected string"},
       {"scenes/b.json", R"({"objects": [{"prefab": "prefabs/NumberName.json", "name": []}]})",
        "/objects/0/name: expected string, got list"},
       {"scenes/b.json", R"({"objects": [{"name": "A", "$where": 7}]})",
@@ -131,6 +131,7 @@ TEST_F(HostileFiles, WrongTypesWhereNamesAndNotesGoAreReportedNotThrown) {
     std::string all;
     EXPECT_NO_THROW(all = Problems(c.file));
     EXPECT_NE(all.find(c.says), std::string::npos) << all;
+    EXPECT_EQ(all.find(": //"), std::string::npos) << "a path as the file names it: " << all;
   }
 }
 
@@ -206,8 +207,32 @@ TEST_F(HostileFiles, LinksOutOfTheAssetsFolderAreNotFollowed) {
   EXPECT_NE(all.find("prefabs/Secret.json: links outside the assets folder"), std::string::npos)
       << all;
   EXPECT_NE(all.find("prefabs/away: links outside the assets folder"), std::string::npos) << all;
-  EXPECT_NE(all.find("prefabs/linked/Broken.json: //name: expected string"), std::string::npos)
+  EXPECT_NE(all.find("prefabs/linked/Broken.json: /name: expected string"), std::string::npos)
       << all;
+}
+
+// The catalogue is read like every other data file: through a link inside the folder, never out.
+TEST_F(HostileFiles, ACatalogueLinkedFromOutsideLoadsNoScene) {
+  fs::create_directories(base / "outside");
+  std::ofstream(base / "outside" / "catalogue.json")
+      << R"({"scenes": [{"name": "Away", "file": "scenes/a.json"}]})";
+  Write("scenes/a.json", R"({"objects": []})");
+  fs::remove(root / "scenes" / "catalogue.json");
+  fs::create_symlink(base / "outside" / "catalogue.json", root / "scenes" / "catalogue.json");
+  world.SetAssetRoot(root);
+  EXPECT_FALSE(world.LoadScene("Away"));
+  EXPECT_TRUE(svc.log.Contains("catalogue.json: leads outside the assets folder"));
+  std::string all;
+  for (auto& e : ValidateTree(root)) all += e + "\n";
+  EXPECT_NE(all.find("scenes/catalogue.json: links outside the assets folder"), std::string::npos)
+      << all;
+
+  // The same file reached through a link that stays inside is read as usual.
+  fs::rename(base / "outside" / "catalogue.json", root / "real-catalogue.json");
+  fs::remove(root / "scenes" / "catalogue.json");
+  fs::create_symlink("../real-catalogue.json", root / "scenes" / "catalogue.json");
+  world.SetAssetRoot(root);
+  EXPECT_TRUE(world.LoadScene("Away"));
 }
 
 }  // namespace

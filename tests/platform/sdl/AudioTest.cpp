@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -25,12 +26,28 @@ std::vector<int> PlayingVolumes() {
   return v;
 }
 
-// Frames go by until the music that waited for its clip has started.
-void UntilTheMusicStarts(SdlAudio& audio) {
-  for (int i = 0; i < 2000 && audio.waiting(); ++i) {
+// Frames go by until `done` holds. There is no bound in time: on a busy machine the clip worker
+// and the speech voice take as long as they take, and the test's own time-out catches a hang.
+template <class Done>
+void PumpUntil(SdlAudio& audio, Done done) {
+  while (!done()) {
     audio.Pump();
-    SDL_Delay(5);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
+}
+
+// Channels that have finished since the counter was installed. A short spoken line may be over
+// before a slow machine looks, so a line counts as heard when it plays or has played.
+std::atomic<int> finishedChannels{0};
+struct CountFinishedChannels {
+  CountFinishedChannels() {
+    finishedChannels = 0;
+    Mix_ChannelFinished([](int) { ++finishedChannels; });
+  }
+  ~CountFinishedChannels() { Mix_ChannelFinished(nullptr); }
+};
+size_t HeardSince(int finishedBefore) {
+  return PlayingVolumes().size() + size_t(finishedChannels - finishedBefore);
 }
 
 TEST(SdlAudio, MusicKeepsItsLevelWhenTheGlobalVolumeChanges) {
@@ -49,12 +66,13 @@ TEST(SdlAudio, MusicKeepsItsLevelWhenTheGlobalVolumeChanges) {
   auto& jingle = o.AddComponent<AudioSource>();
   jingle.clip = "complete";
   jingle.volume = 0.8f;
+  // Looping, so that it is still playing at every check however slowly the machine runs; like
+  // the music it starts once its clip is made.
+  jingle.loop = true;
 
   music.Play();
-  UntilTheMusicStarts(audio);
-  // The jingle only once the music plays: on a busy machine it could end before the music's
-  // clip is made.
   jingle.Play();
+  PumpUntil(audio, [&] { return !audio.waiting(); });
   EXPECT_EQ(PlayingVolumes(), (std::vector<int>{64, 102}));
   audio.SetGlobalVolume(0.25f);
   EXPECT_EQ(PlayingVolumes(), (std::vector<int>{26, 64}));
@@ -104,10 +122,7 @@ TEST(SdlAudio, MusicWaitingForItsClipStartsLaterOrNotAtAllWhenStopped) {
   music.Play();
   other.Play();
   other.Stop();
-  for (int i = 0; i < 2000 && PlayingVolumes().empty(); ++i) {
-    audio.Pump();
-    SDL_Delay(5);
-  }
+  PumpUntil(audio, [&] { return !audio.waiting(); });
   EXPECT_EQ(PlayingVolumes().size(), 1u) << "the music started once; the stopped one never";
 }
 
@@ -145,14 +160,12 @@ TEST(SdlAudio, SpokenLinePlaysOnItsSourceOnceMade) {
   s.audio = &audio;
   World w(s);
   auto& voice = w.CreateObject("Voice").AddComponent<AudioSource>();
+  CountFinishedChannels counter;
 
   voice.Speak("Let's pack a lunch box!");
   EXPECT_TRUE(PlayingVolumes().empty());  // not made yet: nothing half-made plays
-  for (int i = 0; i < 400 && PlayingVolumes().empty(); ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(25));
-    audio.Pump();
-  }
-  EXPECT_EQ(PlayingVolumes().size(), 1u);
+  PumpUntil(audio, [] { return HeardSince(0) > 0; });
+  EXPECT_EQ(HeardSince(0), 1u);
   // Made once: the second time it starts at once.
   voice.Stop();
   voice.Speak("Let's pack a lunch box!");
@@ -171,14 +184,13 @@ TEST(SdlAudio, OnlyTheLastFewSpokenLinesAreKept) {
   s.audio = &audio;
   World w(s);
   auto& voice = w.CreateObject("Voice").AddComponent<AudioSource>();
+  CountFinishedChannels counter;
   auto speakAndWait = [&](const std::string& line) {
     voice.Stop();
+    int before = finishedChannels;
     voice.Speak(line);
-    for (int i = 0; i < 400 && PlayingVolumes().empty(); ++i) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(25));
-      audio.Pump();
-    }
-    return PlayingVolumes().size();
+    PumpUntil(audio, [before] { return HeardSince(before) > 0; });
+    return HeardSince(before);
   };
   const std::vector<std::string> lines = {"One.", "Two.", "Three.", "Four.", "Five."};
   for (auto& l : lines) EXPECT_EQ(speakAndWait(l), 1u) << l;

@@ -81,6 +81,42 @@ TEST_F(HeadlessProgram, AScreenshotIsAPngOfTheScreen) {
   EXPECT_EQ(std::string(sig + 1, 3), "PNG");
 }
 
+// The notice that an advertisement follows shows only when one can: a reachable network and an
+// advertising service to ask.
+TEST_F(HeadlessProgram, TheAdNoticeNeedsTheNetworkAndAnAdService) {
+  const std::string script =
+      "set FirstPlay 1\nset Level_Number 2\nscene 04Gameplay\nframes 2\n"
+      "tap PopUpCanvas/Story/Panel/Go\nseconds 46\nexpect shown GameCanvas/HUD/AdNotice ";
+  EXPECT_EQ(RunScript(script + "true\n", {"--online"}), 0) << out;
+  EXPECT_EQ(RunScript(script + "false\n", {"--online", "--no-ads"}), 0) << out;
+  EXPECT_EQ(RunScript(script + "false\n"), 0) << out;
+}
+
+// A screenshot that does not reach the disk fails the script, whatever refused it.
+TEST_F(HeadlessProgram, AScreenshotThatCannotBeWrittenFailsTheScript) {
+  fs::create_directories(dir / "folder");
+  std::ofstream(dir / "plain") << "x";
+  for (fs::path to : {dir / "folder", dir / "plain" / "below.png", fs::path("/dev/full")}) {
+    SCOPED_TRACE(to);
+    EXPECT_EQ(RunScript("scene 90Showcase\nscreenshot " + to.string() + "\n"), 2);
+    EXPECT_NE(out.find("\"line\":2"), std::string::npos) << out;
+  }
+}
+
+// Without --verbose the log is not shown, so the line itself names the reason.
+TEST_F(HeadlessProgram, AStartingSceneThatDoesNotLoadSaysWhy) {
+  EXPECT_EQ(RunScript("frames 1\n", {"--scene", "NoSuchScene"}), 2);
+  EXPECT_NE(out.find("no scene \\\"NoSuchScene\\\" in the catalogue"), std::string::npos) << out;
+
+  fs::path assets = dir / "assets";
+  fs::create_directories(assets / "scenes");
+  std::ofstream(assets / "scenes" / "catalogue.json")
+      << R"({"scenes": [{"name": "Broken", "file": "scenes/b.json"}]})";
+  std::ofstream(assets / "scenes" / "b.json") << R"({"objects": [{"name": 3}]})";
+  EXPECT_EQ(RunScript("frames 1\n", {"--assets", assets.string(), "--scene", "Broken"}), 2);
+  EXPECT_NE(out.find("scenes/b.json: /objects/0/name: expected string"), std::string::npos) << out;
+}
+
 // A journey's picture: rewritten on request, then held by the same screen; a different screen
 // fails, naming the route's picture, the reference and the difference it wrote.
 TEST_F(HeadlessProgram, APictureExpectationHoldsOnlyForTheScreenItWasMadeFrom) {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <vector>
@@ -204,14 +206,85 @@ TEST_F(FileSettingsTest, AFailedWriteIsLoggedAndTheValueStillReads) {
   EXPECT_NE(log.lines[0].find("could not be saved"), std::string::npos);
 }
 
-TEST_F(FileSettingsTest, AFolderInPlaceOfTheFileIsLeftAlone) {
-  fs::create_directories(file / "inside");
+// Only a regular file is ever read, moved aside or replaced: a device, a pipe or a folder at the
+// path (or at the end of a link) is left exactly as it was, and the game runs on in memory.
+TEST_F(FileSettingsTest, WhatIsNotARegularFileIsNeverReadMovedOrReplaced) {
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> make;
+    fs::path target;  // what the path finally names, checked unchanged afterwards
+    fs::file_type type;
+  };
+  auto link = [](const fs::path& to) {
+    return [to](const fs::path& p) { fs::create_symlink(to, p); };
+  };
+  const fs::path fifo = dir / "pipe";
+  const Case cases[] = {
+      {"folder", [](const fs::path& p) { fs::create_directories(p / "inside"); }, file,
+       fs::file_type::directory},
+      {"pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, file,
+       fs::file_type::fifo},
+      {"link to the null device", link("/dev/null"), "/dev/null", fs::file_type::character},
+      {"link to the zero device", link("/dev/zero"), "/dev/zero", fs::file_type::character},
+      {"link to a pipe", link(fifo), fifo, fs::file_type::fifo},
+      {"link to a folder", link(dir), dir, fs::file_type::directory},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    log.lines.clear();
+    c.make(file);
+
+    FileSettings s(file, &log);  // a pipe with no writer must not hold the start up
+    EXPECT_FALSE(s.HasKey("Level_Number"));
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("left alone"), std::string::npos) << log.lines[0];
+    s.SetInt("Music", 1);
+    EXPECT_EQ(s.GetInt("Music"), 1);
+    EXPECT_FALSE(s.lastWriteOk());
+    EXPECT_TRUE(s.setAside().empty());
+    EXPECT_EQ(log.lines.size(), 1u);  // said once, not at every change
+    EXPECT_EQ(fs::symlink_status(c.target).type(), c.type);
+    for (auto& e : fs::directory_iterator(dir))
+      EXPECT_EQ(e.path().filename().string().find(".corrupt"), std::string::npos) << e.path();
+    EXPECT_FALSE(fs::exists(c.target.string() + ".tmp"));
+  }
+}
+
+// A path pointed at a device while the game runs is not replaced by the next save either.
+TEST_F(FileSettingsTest, ALinkRepointedAtADeviceWhileRunningIsNotReplaced) {
   FileSettings s(file, &log);
   s.SetInt("Music", 1);
-  EXPECT_EQ(s.GetInt("Music"), 1);
-  EXPECT_TRUE(fs::is_directory(file / "inside"));
-  EXPECT_TRUE(s.setAside().empty());
+  ASSERT_TRUE(s.lastWriteOk());
+  fs::remove(file);
+  fs::create_symlink("/dev/null", file);
+  s.SetInt("Music", 0);
   EXPECT_FALSE(s.lastWriteOk());
+  EXPECT_TRUE(fs::is_symlink(file));
+  EXPECT_EQ(fs::status("/dev/null").type(), fs::file_type::character);
+}
+
+TEST_F(FileSettingsTest, AFileAboveTheLimitIsKeptAsideUnreadAndOneBelowLoads) {
+  // Many keys in a file just under the limit still load.
+  std::string fits = "{";
+  for (int i = 0; fits.size() < 1000 * 1000; ++i) fits += "\"k" + std::to_string(i) + "\": 1, ";
+  fits += "\"Level_Number\": 3}";
+  WriteRaw(fits);
+  EXPECT_EQ(FileSettings(file, &log).GetInt("Level_Number"), 3);
+  EXPECT_TRUE(log.lines.empty());
+
+  std::string big = "{\"Level_Number\": 3, \"pad\": \"" + std::string(1024 * 1024, 'x') + "\"}";
+  WriteRaw(big);
+  FileSettings s(file, &log);
+  EXPECT_FALSE(s.HasKey("Level_Number"));
+  ASSERT_FALSE(s.setAside().empty());
+  EXPECT_EQ(fs::file_size(s.setAside()), big.size());
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_NE(log.lines[0].find("larger than 1 MB"), std::string::npos) << log.lines[0];
+  s.SetInt("Level_Number", 2);
+  EXPECT_TRUE(s.lastWriteOk());
 }
 
 }  // namespace
