@@ -69,10 +69,7 @@ ArtCache::~ArtCache() {
   auto drop = [](ArtTexture& a) {
     if (a.tex) SDL_DestroyTexture(a.tex);
   };
-  std::set<SDL_Texture*> owned;  // unknown sprites share the circle's texture
-  for (auto& [k, a] : sprites_)
-    if (a.tex) owned.insert(a.tex);
-  for (SDL_Texture* t : owned) SDL_DestroyTexture(t);
+  for (auto& [k, e] : sprites_) drop(e.art);
   for (auto& [k, e] : texts_) drop(e.art);
   for (auto& [k, e] : glyphs_) drop(e.art);
   for (auto& [k, e] : pixels_) drop(e.art);
@@ -137,7 +134,7 @@ const ArtTexture* ArtCache::Clip(const std::string& spec, float aspect, float sh
   RasterSize size = PickRasterSize(aspect, shortSidePx);
   std::string key =
       "clip:" + spec + "@" + std::to_string(size.bucket) + "@" + std::to_string(size.w);
-  if (auto it = sprites_.find(key); it != sprites_.end()) return &it->second;
+  if (auto it = sprites_.find(key); it != sprites_.end()) return Keep(it->second);
   std::optional<ClipSpec> parsed = ParseClipSpec(spec);
   if (!parsed) {
     if (warned_.insert(key).second && log_)
@@ -152,7 +149,7 @@ const ArtTexture* ArtCache::Clip(const std::string& spec, float aspect, float sh
   if (!s) return nullptr;
   ArtTexture art = Upload(s);
   art.isShape = true;  // fills its box, like a shape
-  return &(sprites_[key] = art);
+  return Keep(sprites_[key] = {art, frame_});
 }
 
 std::vector<uint8_t> ArtCache::LayerPixels(const std::string& sprite, int w, int h) {
@@ -202,19 +199,20 @@ const ArtTexture* ArtCache::Shape(const std::string& shape, float aspect, float 
   RasterSize size = PickRasterSize(aspect, shortSidePx);
   std::string key =
       "shape:" + shape + "@" + std::to_string(size.bucket) + "@" + std::to_string(size.w);
-  if (auto it = sprites_.find(key); it != sprites_.end()) return &it->second;
+  if (auto it = sprites_.find(key); it != sprites_.end()) return Keep(it->second);
   if (!IsShapeName(shape) && warned_.insert(key).second && log_)
     log_->Warning("Unknown shape \"" + shape + "\": drawn as a rectangle");
   SDL_Surface* s = SurfaceFrom(RasterShape(shape, size.w, size.h), size.w, size.h);
   if (!s) return nullptr;
   ArtTexture art = Upload(s);
   art.isShape = true;
-  return &(sprites_[key] = art);
+  return Keep(sprites_[key] = {art, frame_});
 }
 
 const ArtTexture* ArtCache::Emoji(const std::string& name) {
-  if (auto it = sprites_.find(name); it != sprites_.end()) return &it->second;
+  if (auto it = sprites_.find(name); it != sprites_.end()) return Keep(it->second);
   SDL_Surface* s = nullptr;
+  if (notEmoji_.count(name)) return Shape("circle", 1.0f, 128);
   if (emoji_ && !name.empty()) {
     size_t i = 0;
     uint32_t first = NextCodePoint(name, i);
@@ -224,10 +222,10 @@ const ArtTexture* ArtCache::Emoji(const std::string& name) {
   if (!s) {
     if (warned_.insert(name).second && log_)
       log_->Warning("Sprite \"" + name + "\" is neither an emoji nor a shape: drawn as a circle");
-    const ArtTexture* c = Shape("circle", 1.0f, 128);
-    return &(sprites_[name] = *c);  // shares the circle's texture; the circle entry owns it
+    notEmoji_.insert(name);
+    return Shape("circle", 1.0f, 128);
   }
-  return &(sprites_[name] = Upload(s));
+  return Keep(sprites_[name] = {Upload(s), frame_});
 }
 
 SDL_Surface* ArtCache::RenderLine(const std::string& line, int px, SDL_Color color) {
@@ -429,6 +427,7 @@ void ArtCache::EndFrame() {
   ++frame_;
   Bound(texts_, kMaxTexts);
   Bound(glyphs_, kMaxGlyphs);
+  Bound(sprites_, kMaxSprites);
   for (auto it = texts_.begin(); it != texts_.end();) {
     if (frame_ - it->second.lastUsed > 300) {
       if (it->second.art.tex) SDL_DestroyTexture(it->second.art.tex);

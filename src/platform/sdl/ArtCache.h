@@ -59,6 +59,7 @@ class ArtCache {
 
   // Forgets labels not drawn for a while, and uploads of textures that are gone.
   void EndFrame();
+  size_t spriteCount() const { return sprites_.size(); }
 
  private:
   SDL_Surface* RenderLine(const std::string& line, int px, SDL_Color color);
@@ -74,7 +75,18 @@ class ArtCache {
   ILog* log_;
   TTF_Font* emoji_ = nullptr;
   TTF_Font* ui_ = nullptr;
-  std::map<std::string, ArtTexture> sprites_;
+  struct SpriteEntry {
+    ArtTexture art;
+    uint64_t lastUsed = 0;
+  };
+  // Shapes, clipped pictures and emoji; the least recently drawn go first beyond kMaxSprites.
+  std::map<std::string, SpriteEntry> sprites_;
+  const ArtTexture* Keep(SpriteEntry& e) {
+    e.lastUsed = frame_;
+    return &e.art;
+  }
+  // Names that are no emoji: drawn as the circle, which may be dropped and made again.
+  std::set<std::string> notEmoji_;
   ArtTexture plainRect_{nullptr, 1, 1, true};
   struct TextEntry {
     ArtTexture art;
@@ -88,7 +100,7 @@ class ArtCache {
   };
   std::map<std::tuple<uint32_t, int, uint32_t>, GlyphEntry> glyphs_;
   // Labels and glyphs kept at most; the least recently drawn go first beyond that.
-  static constexpr size_t kMaxTexts = 256, kMaxGlyphs = 512;
+  static constexpr size_t kMaxTexts = 256, kMaxGlyphs = 512, kMaxSprites = 512;
   struct PixelEntry {
     std::weak_ptr<Texture2D> src;
     ArtTexture art;

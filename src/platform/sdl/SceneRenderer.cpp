@@ -123,10 +123,19 @@ void SceneRenderer::DrawQuad(const ArtTexture* tex, const Quad& q, float u0, flo
 void SceneRenderer::Draw(const World& w, const View& v, const AdPlaceholder* ads) {
   v_ = v;
   SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(r_, 32, 34, 52, 255);  // letterbox bars
-  SDL_RenderClear(r_);
-  Quad screen = RectQuad({kW * 0.5f, kH * 0.5f}, {kW, kH}, 0);
-  DrawQuad(nullptr, screen, 0, 0, 1, 1, ToSdl(w.camera.background));
+  const SDL_Color bg = ToSdl(w.camera.background);
+  // A full-screen quad costs the software renderer a blended pass over every pixel; where the
+  // design area fills the output and the background is opaque, the clear alone paints it.
+  const bool noBars = v_.offX <= 0 && v_.offY <= 0;
+  if (bg.a == 255 && noBars) {
+    SDL_SetRenderDrawColor(r_, bg.r, bg.g, bg.b, 255);
+    SDL_RenderClear(r_);
+  } else {
+    SDL_SetRenderDrawColor(r_, 32, 34, 52, 255);  // letterbox bars
+    SDL_RenderClear(r_);
+    Quad screen = RectQuad({kW * 0.5f, kH * 0.5f}, {kW, kH}, 0);
+    DrawQuad(nullptr, screen, 0, 0, 1, 1, bg);
+  }
 
   DrawWorld(w);
 

@@ -107,6 +107,67 @@ TEST_F(Screenshot, SpritesUIAndBackgroundLandWhereTheyShould) {
   ExpectColour(shot.PixelAt(faded.x, faded.y), br, bgg, bb, "panel at zero opacity");
 }
 
+// The background is painted by the clear where the design area fills the output; a translucent
+// one, or a letterboxed output, still shows the bars and blends over them.
+TEST_F(Screenshot, BackgroundFillsTheDesignAreaAndLeavesTheBars) {
+  struct Case {
+    int w, h;
+    float alpha;
+    const char* what;
+  };
+  const Case cases[] = {{540, 960, 1.0f, "opaque, no bars"},
+                        {540, 960, 0.5f, "translucent, no bars"},
+                        {960, 960, 1.0f, "opaque, bars left and right"},
+                        {540, 600, 1.0f, "opaque, bars left and right, short"}};
+  HeadlessGame& g = Load("");
+  g.w().camera.background = {0.2f, 0.6f, 0.4f, 1};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    g.w().camera.background.a = c.alpha;
+    OffscreenRenderer shot(&log, c.w, c.h);
+    ASSERT_TRUE(shot.ok());
+    shot.Render(g.w());
+    const View& v = shot.view();
+    // The translucent background over the bars' colour (32, 34, 52).
+    auto mix = [&](float f, int bar) {
+      return int(std::lround(f * 255 * c.alpha + bar * (1 - c.alpha)));
+    };
+    const int x0 = int(std::ceil(v.offX)), x1 = int(v.offX + Camera::kDesignWidth * v.scale) - 1;
+    const int y0 = int(std::ceil(v.offY)), y1 = int(v.offY + Camera::kDesignHeight * v.scale) - 1;
+    for (SDL_Point p : {SDL_Point{x0, y0}, SDL_Point{x1, y1}, SDL_Point{c.w / 2, c.h / 2}})
+      ExpectColour(shot.PixelAt(p.x, p.y), mix(0.2f, 32), mix(0.6f, 34), mix(0.4f, 52),
+                   "inside the design area");
+    if (x0 > 1) {
+      ExpectColour(shot.PixelAt(0, c.h / 2), 32, 34, 52, "left bar");
+      ExpectColour(shot.PixelAt(c.w - 1, c.h / 2), 32, 34, 52, "right bar");
+    }
+  }
+}
+
+// A long play makes shapes at many sizes: the cache keeps the ones in use and drops the oldest,
+// and a name that is no emoji still draws as the circle after the circle itself was dropped.
+TEST_F(Screenshot, TheShapeCacheStaysBoundedAndKeepsWhatIsDrawn) {
+  OffscreenRenderer shot(&log, 540, 960);
+  ASSERT_TRUE(shot.ok());
+  ArtCache& art = *shot.art();
+  ASSERT_TRUE(art.Sprite("no such picture"));
+  SDL_Texture* kept = art.Sprite("shape:star", 1.0f, 64)->tex;
+  ASSERT_TRUE(kept);
+  size_t most = 0;
+  for (int frame = 0; frame < 20; ++frame) {
+    for (int k = 0; k < 40; ++k)  // forty new pictures a frame (each a rectangle, cheap to make)
+      art.Sprite("shape:unknown" + std::to_string(frame * 40 + k), 1.0f, 64);
+    EXPECT_EQ(art.Sprite("shape:star", 1.0f, 64)->tex, kept) << "made again in frame " << frame;
+    art.EndFrame();
+    most = std::max(most, art.spriteCount());
+  }
+  EXPECT_GE(most, 500u) << "the cap was never reached";
+  EXPECT_LE(most, 512u);
+  const ArtTexture* circle = art.Sprite("no such picture");
+  ASSERT_TRUE(circle && circle->tex);
+  EXPECT_EQ(circle->tex, art.Sprite("shape:circle", 1.0f, 128)->tex);
+}
+
 TEST_F(Screenshot, RotationScaleAndTintFollowTheTransform) {
   auto& g = Load(R"(
     {"name": "Bar", "position": [0, 0, 0], "rotation": [0, 0, 90], "scale": [2, 1, 1], "components": [
