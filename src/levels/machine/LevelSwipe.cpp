@@ -7,6 +7,7 @@
 #include "core/GameStatus.h"
 #include "core/Haptics.h"
 #include "core/MachineHandOver.h"
+#include "core/SpokenLine.h"
 #include "core/gameManager.h"
 #include "levels/lunchbox/HintGlide.h"
 #include "levels/machine/IndiactionManager.h"
@@ -17,7 +18,6 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/World.h"
-#include "core/SpokenLine.h"
 
 namespace sb {
 

@@ -1,13 +1,13 @@
 #include "levels/machine/MachineCleaning.h"
 
 #include "core/MachineHandOver.h"
+#include "core/SpokenLine.h"
 #include "levels/machine/MachineShared.h"
 #include "platform/anim/Tween.h"
 #include "platform/object/GameObject.h"
 #include "platform/render/Effects.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/World.h"
-#include "core/SpokenLine.h"
 
 namespace sb {
 
