@@ -16,11 +16,11 @@ set(FUZZ_CORPUS_script_run ${FUZZ_DIR}/corpus/script ${CMAKE_SOURCE_DIR}/tests/s
 
 foreach(name ${FUZZ_TARGETS})
   add_executable(fuzz_replay_${name} ${FUZZ_DIR}/${FUZZ_SOURCE_${name}} ${FUZZ_DIR}/FuzzReplay.cpp)
-  target_link_libraries(fuzz_replay_${name} PRIVATE sb_game)
+  target_link_libraries(fuzz_replay_${name} PRIVATE sb_game sb_headless sb_tools)
   add_test(NAME fuzz_replay_${name} COMMAND fuzz_replay_${name} ${FUZZ_CORPUS_${name}})
   if(SNACKBOX_FUZZ)
     add_executable(fuzz_${name} ${FUZZ_DIR}/${FUZZ_SOURCE_${name}})
-    target_link_libraries(fuzz_${name} PRIVATE sb_game)
+    target_link_libraries(fuzz_${name} PRIVATE sb_game sb_headless sb_tools)
     target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
   endif()
 endforeach()

@@ -2,10 +2,12 @@
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
 
-file(GLOB SDL_BACKEND_SOURCES CONFIGURE_DEPENDS src/platform/sdl/*.cpp)
-add_library(sb_sdl STATIC ${SDL_BACKEND_SOURCES})
 find_package(Threads REQUIRED)
-target_link_libraries(sb_sdl PUBLIC sb_engine PkgConfig::SDL2 Threads::Threads)
+# It reuses the headless backend's picture comparison for the journey screenshots.
+snackbox_layer(sb_sdl FOLDERS platform/sdl ON sb_engine sb_headless PkgConfig::SDL2 Threads::Threads)
+# The browser's frame loop and storage join this backend in the browser build (cmake/Web.cmake);
+# listed here so that the include check covers them in every build.
+snackbox_layer_table(sb_web FOLDERS platform/web ON sb_sdl sb_headless)
 
 # Spoken prompts: the game runs silent without the speech library, with one log line.
 find_path(FLITE_INCLUDE_DIR flite/flite.h)
@@ -28,10 +30,8 @@ if(ESPEAK_INCLUDE_DIR AND ESPEAK_LIB)
 endif()
 
 # Everything of the program but its entry point, so that the tests can reach it too.
-file(GLOB APP_SOURCES CONFIGURE_DEPENDS src/app/*.cpp)
-list(FILTER APP_SOURCES EXCLUDE REGEX "/src/app/main\\.cpp$")
-add_library(sb_app STATIC ${APP_SOURCES})
-target_link_libraries(sb_app PUBLIC sb_sdl sb_autoplay)
+snackbox_layer(sb_app FOLDERS app FLAT ON sb_sdl sb_autoplay sb_tools
+               EXCLUDE "/src/app/(validate_)?main\\.cpp$")
 
 add_executable(snackbox src/app/main.cpp)
 target_link_libraries(snackbox PRIVATE sb_app sb_version)

@@ -8,15 +8,17 @@ list(FILTER WEB_SDL_SOURCES EXCLUDE REGEX "/src/platform/sdl/MainLoop\\.cpp$")
 file(GLOB WEB_PAGE_SOURCES CONFIGURE_DEPENDS src/platform/web/Page*.cpp)
 list(FILTER WEB_SDL_SOURCES EXCLUDE REGEX "/src/platform/web/Page[A-Za-z]*\\.cpp$")
 add_library(sb_sdl STATIC ${WEB_SDL_SOURCES})
+snackbox_include_root(sb_sdl platform/sdl platform/web)
 set(WEB_LIB ${SNACKBOX_WEB_PREFIX}/lib)
-target_link_libraries(sb_sdl PUBLIC sb_engine ${WEB_LIB}/libSDL2_ttf.a ${WEB_LIB}/libSDL2_mixer.a
+target_link_libraries(sb_sdl PUBLIC sb_engine sb_headless ${WEB_LIB}/libSDL2_ttf.a ${WEB_LIB}/libSDL2_mixer.a
                       ${WEB_LIB}/libSDL2_image.a ${WEB_LIB}/libharfbuzz.a ${WEB_LIB}/libfreetype.a
                       ${WEB_LIB}/libpng.a ${WEB_LIB}/libz.a ${WEB_LIB}/libSDL2.a)
 
 file(GLOB APP_SOURCES CONFIGURE_DEPENDS src/app/*.cpp)
-list(FILTER APP_SOURCES EXCLUDE REGEX "/src/app/main\\.cpp$")
+list(FILTER APP_SOURCES EXCLUDE REGEX "/src/app/(validate_)?main\\.cpp$")
 add_library(sb_app STATIC ${APP_SOURCES})
-target_link_libraries(sb_app PUBLIC sb_sdl sb_autoplay)
+snackbox_include_root(sb_app app)
+target_link_libraries(sb_app PUBLIC sb_sdl sb_autoplay sb_tools)
 
 # The fonts go where the desktop looks for them, so that the same code finds them.
 set(SNACKBOX_WEB_EMOJI_FONT "${CMAKE_BINARY_DIR}/fonts/NotoColorEmoji.ttf" CACHE FILEPATH

@@ -10,9 +10,9 @@
 #include "app/Version.h"
 #include "app/WindowRun.h"
 #include "game/GameTypes.h"
-#include "platform/data/SceneLoader.h"
 #include "platform/sdl/MainLoop.h"
 #include "platform/services/AppConfig.h"
+#include "tools/Validate.h"
 
 namespace sb {
 namespace {

@@ -6,12 +6,13 @@
 #include "platform/object/Component.h"
 #include "platform/object/Handle.h"
 #include "platform/object/Sequence.h"
+#include "platform/scene/Instance.h"
 
 namespace sb {
 
 class ButtonsTweening : public Component {
  public:
-  static inline Handle<ButtonsTweening> instance;
+  static inline Instance<ButtonsTweening> instance;
 
   std::vector<Handle<GameObject>> items;
   float fadetime = 0.3f;

@@ -6,13 +6,14 @@
 #include "platform/object/Component.h"
 #include "platform/object/Handle.h"
 #include "platform/object/Sequence.h"
+#include "platform/scene/Instance.h"
 #include "platform/ui/UI.h"
 
 namespace sb {
 
 class PopUpsTweenEffect : public Component {
  public:
-  static inline Handle<PopUpsTweenEffect> instance;
+  static inline Instance<PopUpsTweenEffect> instance;
 
   float fadetime = 0.5f;
   std::vector<Handle<CanvasGroup>> canvasgroup;

@@ -3,13 +3,14 @@
 // can slide them by name.
 #include "platform/object/Component.h"
 #include "platform/object/Handle.h"
+#include "platform/scene/Instance.h"
 #include "platform/ui/UI.h"
 
 namespace sb {
 
 class PopUpsTweening : public Component {
  public:
-  static inline Handle<PopUpsTweening> instance;
+  static inline Instance<PopUpsTweening> instance;
 
   Handle<RectTransform> LevelCompletePanel;
   Handle<RectTransform> LevelFailPanel;

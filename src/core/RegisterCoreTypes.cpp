@@ -1,3 +1,6 @@
+// Registers the level controller, its records and enums, the loading transition, the audio service
+// and the result panels for scene files, named messages and the automation driver. Each name is the
+// one the scene files write, odd spellings included: renaming one here would orphan it there.
 #include "core/RegisterCoreTypes.h"
 
 #include "core/ButtonsTweening.h"
@@ -85,10 +88,12 @@ void RegisterLevelController() {
       .Field("youAreRewarded", &G::youAreRewarded)
       .Field("BreakCard", &G::BreakCard)
       .Field("Loading", &G::Loading)
+      // "LoadingTitile": kept as the scene files spell it.
       .Field("LoadingTitile", &G::LoadingTitile)
       .Field("LoadingAd", &G::LoadingAd)
       .Field("LevelCountTxt", &G::LevelCountTxt)
       .Field("TimeOverSprite", &G::TimeOverSprite)
+      // "GameOverTitile": kept as the scene files spell it.
       .Field("GameOverTitile", &G::GameOverTitile)
       .Field("speedMultiplier", &G::speedMultiplier)
       .Field("IsTimeLess", &G::IsTimeLess)
@@ -119,10 +124,12 @@ void RegisterLevelController() {
       .Handler("WatchVideo", &G::WatchVideo)
       .Handler("WatchVideo_yes", &G::WatchVideo_yes)
       .Handler("WatchVideo_No", &G::WatchVideo_No)
+      // "RewardSuccessfull": kept as the scene files spell it.
       .Handler("RewardSuccessfull", &G::RewardSuccessfull)
       .Handler("AdReward", &G::AdReward)
       .Handler("RewardFailed", &G::RewardFailed)
       .Handler("Ok_CheckInternet", &G::Ok_CheckInternet)
+      // "ok_RewardedPannel": kept as the scene files spell it.
       .Handler("ok_RewardedPannel", &G::ok_RewardedPannel)
       .Handler("Next", &G::Next)
       .Handler("Retry", &G::Retry)
@@ -196,6 +203,7 @@ void RegisterPanels() {
       .Field("TimeOverPanel", &P::TimeOverPanel)
       .Field("PausePanel", &P::PausePanel)
       .Field("LevelCompletewithPuzzle", &P::LevelCompletewithPuzzle)
+      // "LevelCompletewithCollecObj": kept as the scene files spell it.
       .Field("LevelCompletewithCollecObj", &P::LevelCompletewithCollecObj)
       .Field("LevelCompletewithCatchObj", &P::LevelCompletewithCatchObj)
       .Field("Loading", &P::Loading)

@@ -1,9 +1,9 @@
 #include "core/SoundsManager.h"
 
+#include "core/MenuBackdrop.h"
 #include "core/SettingsKeys.h"
 #include "core/gameManager.h"
 #include "platform/scene/World.h"
-#include "shell/MainMenuController.h"
 
 namespace sb {
 
@@ -148,7 +148,7 @@ void SoundsManager::SettingsPanel() {
 void SoundsManager::SettingsPanelOk() {
   if (ButtonSound) ButtonSound->Play();
   if (GameObject* panel = Settings.Get()) panel->SetActive(false);
-  if (MainMenuController* menu = MainMenuController::instance.Get())
+  if (MenuBackdrop* menu = world().context.Find<MenuBackdrop>())
     if (GameObject* black = menu->BlackPanel.Get()) black->SetActive(false);
   if (gameManager* level = gameManager::instance.Get()) level->SettingsClosed();
 }

@@ -6,13 +6,14 @@
 #include "platform/audio/Audio.h"
 #include "platform/object/Component.h"
 #include "platform/object/Handle.h"
+#include "platform/scene/Instance.h"
 #include "platform/ui/UI.h"
 
 namespace sb {
 
 class SoundsManager : public Component {
  public:
-  static inline Handle<SoundsManager> instance;
+  static inline Instance<SoundsManager> instance;
 
   Handle<GameObject> Settings;  // the settings panel
   Handle<AudioSource> MainMenuMusic;

@@ -2,6 +2,7 @@
 
 #include "core/SettingsKeys.h"
 #include "core/gameManager.h"
+#include "platform/object/At.h"
 #include "platform/scene/World.h"
 
 namespace sb {

@@ -1,6 +1,7 @@
 #include "core/StoryCard.h"
 
 #include "core/gameManager.h"
+#include "platform/object/At.h"
 
 namespace sb {
 
@@ -8,9 +9,8 @@ void StoryCard::OnEnable() {
   const gameManager* gm = gameManager::instance.Get();
   Image* img = Picture.Get();
   if (!gm || !img) return;
-  int i = gm->LevelNumber;
-  if (i >= 0 && i < static_cast<int>(Pictures.size()) && !Pictures[static_cast<size_t>(i)].empty())
-    img->sprite = Pictures[static_cast<size_t>(i)];
+  if (const std::string* picture = At(Pictures, gm->LevelNumber); picture && !picture->empty())
+    img->sprite = *picture;
 }
 
 }  // namespace sb

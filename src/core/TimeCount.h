@@ -2,12 +2,13 @@
 // Counts down to the periodic interstitial of the gameplay scene, with a short notice before it.
 #include "platform/object/Component.h"
 #include "platform/object/Handle.h"
+#include "platform/scene/Instance.h"
 
 namespace sb {
 
 class TimeCount : public Component {
  public:
-  static inline Handle<TimeCount> instance;
+  static inline Instance<TimeCount> instance;
 
   float timeRemaining = 50;
   bool timerIsRunning = false;

@@ -10,6 +10,7 @@
 #include "core/SettingsKeys.h"
 #include "core/SoundsManager.h"
 #include "core/Utf8.h"
+#include "platform/object/At.h"
 #include "platform/scene/World.h"
 
 namespace sb {
@@ -111,9 +112,7 @@ void gameManager::Start() {
 }
 
 void gameManager::OK_Objective() {
-  const LevelsData* level = LevelNumber >= 0 && LevelNumber < static_cast<int>(AllLevelsData.size())
-                                ? &AllLevelsData[static_cast<size_t>(LevelNumber)]
-                                : nullptr;
+  const LevelsData* level = At(AllLevelsData, LevelNumber);
   gameTime = level ? level->LevelsTime : 0;
   IsGameStart = true;
   Show(hud, true);
@@ -128,8 +127,8 @@ void gameManager::OK_Objective() {
 }
 
 void gameManager::Update() {
-  bool timed = LevelNumber >= 0 && LevelNumber < static_cast<int>(AllLevelsData.size()) &&
-               AllLevelsData[static_cast<size_t>(LevelNumber)].IfLevelConsistTime;
+  const LevelsData* level = At(AllLevelsData, LevelNumber);
+  bool timed = level && level->IfLevelConsistTime;
   if (timed && IsGameStart && gameStatus == GameStatus::GamePlaying) GameTimer();
   if (!world().input.backPressed()) return;
   // The settings card is in front: the back key closes it, as its OK would. Pausing under it
@@ -294,8 +293,8 @@ void gameManager::EnableCanvasComponents() {
 }
 
 GameObject* gameManager::DialogAt(int i) const {
-  return i >= 0 && i < static_cast<int>(Dialogs.size()) ? Dialogs[static_cast<size_t>(i)].Get()
-                                                        : nullptr;
+  const Handle<GameObject>* d = At(Dialogs, i);
+  return d ? d->Get() : nullptr;
 }
 
 }  // namespace sb

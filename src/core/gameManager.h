@@ -13,19 +13,23 @@
 #include "platform/object/Handle.h"
 #include "platform/object/Sequence.h"
 #include "platform/render/Effects.h"
+#include "platform/scene/Instance.h"
 #include "platform/ui/UI.h"
 
 namespace sb {
 
+struct GamePausedFlag;
+struct LevelChosenFlag;
+
 class gameManager : public Component, public NextMoveSource {
  public:
   // The registered controller; other components reach the level through it.
-  static inline Handle<gameManager> instance;
+  static inline Instance<gameManager> instance;
   // The back key or pause button has been handled; survives scene loads for the whole run.
-  static inline bool gamePaused = false;
+  static inline RunFlag<GamePausedFlag> gamePaused;
   // The level map stored the level to play: the next visit plays that one, even once the whole
   // game is finished (when it would otherwise pick one at random).
-  static inline bool levelChosen = false;
+  static inline RunFlag<LevelChosenFlag> levelChosen;
 
   GameStatus gameStatus = GameStatus::Start;
   int LevelNumber = 0;  // level index in play, 0-based

@@ -1,12 +1,10 @@
 // Leaving the gameplay scene: next, retry, menu and the mini-games, all through the loading
 // transition.
 #include "core/LoadingTransition.h"
+#include "core/MiniGameLanding.h"
 #include "core/PopUpsTweening.h"
 #include "core/SettingsKeys.h"
 #include "core/gameManager.h"
-#include "minigames/CatchItemsManager.h"
-#include "minigames/FindObjectsManager.h"
-#include "minigames/PuzzleManager.h"
 #include "platform/anim/Tween.h"
 #include "platform/scene/World.h"
 
@@ -108,19 +106,19 @@ void gameManager::BreakOver() {
 
 void gameManager::GoToCatchObjectsMinigame() {
   if (!BeginLeaving()) return;
-  CatchItemsManager::isLandedFromGP = true;
+  MiniGameLanding::catchObjects = true;
   Leave(scenes::ObjectsCatching);
 }
 
 void gameManager::GoToCollectItemsMinigame() {
   if (!BeginLeaving()) return;
-  FindObjectsManager::isLandedFromGP = true;
+  MiniGameLanding::collectItems = true;
   Leave(scenes::CollectItems);
 }
 
 void gameManager::GoToPuzzleMinigame() {
   if (!BeginLeaving()) return;
-  PuzzleManager::isLandedFromGP = true;
+  MiniGameLanding::puzzle = true;
   Leave(scenes::Puzzle);
 }
 

@@ -6,13 +6,16 @@
 #include "platform/object/Component.h"
 #include "platform/object/Handle.h"
 #include "platform/object/Sequence.h"
+#include "platform/scene/Instance.h"
 
 namespace sb {
+
+struct MyButtonSettingFlag;
 
 class MyButton : public Component {
  public:
   // While set, every MyButton ignores presses, in any scene: nothing in the game sets it yet.
-  static inline bool myButtonSetting = false;
+  static inline RunFlag<MyButtonSettingFlag> myButtonSetting;
 
   Handle<GameObject> targetObject;
   std::string methodName;

@@ -1,3 +1,6 @@
+// Registers the tween controller and the small animation components for scene files, named messages
+// and the automation driver. Each name is the one the scene files write, odd spellings included:
+// renaming one here would orphan it there.
 #include "effects/BuildingUnlocking.h"
 #include "effects/MyButton.h"
 #include "effects/SmallTweens.h"
@@ -46,6 +49,7 @@ void RegisterSmallTweens() {
   using M = TilteTweening::MotionType;
   RegisterEnum<M>("TilteTweening.MotionType", {{"MovementOneWay", M::MovementOneWay},
                                                {"OnlyButtonsAnimation", M::OnlyButtonsAnimation}});
+  // "TilteTweening": kept as the scene files spell it.
   Register<TilteTweening>("TilteTweening")
       .Field("_targetLocation", &TilteTweening::_targetLocation)
       .Field("_moveDuration", &TilteTweening::_moveDuration)
@@ -56,6 +60,7 @@ void RegisterSmallTweens() {
       .Field("TargetScale", &ScaleScript::TargetScale)
       .Field("Delay", &ScaleScript::Delay);
   Register<RotatingTween>("RotatingTween").Handler("StartRotation", &RotatingTween::StartRotation);
+  // "ObjectsSclaeTweening": kept as the scene files spell it.
   Register<ObjectsSclaeTweening>("ObjectsSclaeTweening")
       .Field("ObjectsToScale", &ObjectsSclaeTweening::ObjectsToScale)
       .Field("TimeToScale", &ObjectsSclaeTweening::TimeToScale);
@@ -69,6 +74,7 @@ void RegisterSmallTweens() {
       .Field("Building", &BuildingUnlocking::Building)
       .Field("LockedSound", &BuildingUnlocking::LockedSound);
   Register<csAnimationPlay>("csAnimationPlay");
+  // "PEDestoryTimed": kept as the scene files spell it.
   Register<PEDestoryTimed>("PEDestoryTimed");
   Register<OpenAppDemoScript>("OpenAppDemoScript")
       .Handler("ShowOpenAppAd", &OpenAppDemoScript::ShowOpenAppAd);

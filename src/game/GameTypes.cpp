@@ -1,6 +1,7 @@
 #include "game/GameTypes.h"
 
 #include "platform/data/Registry.h"
+#include "platform/examples/ExampleComponents.h"
 
 namespace sb {
 
@@ -16,10 +17,10 @@ void RegisterPaintTypes();
 
 // Each module adds its own registration function here.
 void RegisterGameTypes() {
-  static bool done = false;
-  if (done) return;
-  done = true;
+  if (!Registry::Get().MarkDone("game")) return;
   RegisterEngineTypes();
+  // The showcase scenes' demo behaviours ship with the program too.
+  RegisterExampleTypes();
   RegisterCoreTypes();
   RegisterLunchboxTypes();
   RegisterMachineTypes();

@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "core/MiniGameLanding.h"
 #include "platform/object/Component.h"
 #include "platform/object/Handle.h"
 #include "platform/object/Sequence.h"
 #include "platform/render/Effects.h"
+#include "platform/scene/Instance.h"
 #include "platform/ui/UI.h"
 
 namespace sb {
@@ -21,8 +23,8 @@ class TypeBuilder;
 
 class CatchItemsManager : public Component {
  public:
-  static inline Handle<CatchItemsManager> instance;
-  static inline bool isLandedFromGP = false;
+  static inline Instance<CatchItemsManager> instance;
+  static inline RunFlag<CatchObjectsLandedFlag> isLandedFromGP;  // MiniGameLanding::catchObjects
 
   // --- authored in the scene ---
   Handle<GameObject> Hud;

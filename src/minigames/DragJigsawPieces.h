@@ -1,12 +1,13 @@
 #pragma once
 // A piece of the small jigsaw inside a machine level; held back by the gameplay scene's pause.
 #include "minigames/JigsawPiece.h"
+#include "platform/scene/Instance.h"
 
 namespace sb {
 
 class DragJigsawPieces : public JigsawPiece {
  public:
-  static inline Handle<DragJigsawPieces> instance;
+  static inline Instance<DragJigsawPieces> instance;
 
  protected:
   bool PointerHeld() const override;

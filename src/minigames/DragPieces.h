@@ -1,12 +1,13 @@
 #pragma once
 // A piece of the jigsaw mini-game; held back while the instruction pop-up or the pause panel is up.
 #include "minigames/JigsawPiece.h"
+#include "platform/scene/Instance.h"
 
 namespace sb {
 
 class DragPieces : public JigsawPiece {
  public:
-  static inline Handle<DragPieces> instance;
+  static inline Instance<DragPieces> instance;
 
  protected:
   bool PointerHeld() const override;

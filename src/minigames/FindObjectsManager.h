@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "core/MiniGameLanding.h"
 #include "platform/object/Component.h"
 #include "platform/object/Handle.h"
 #include "platform/object/Sequence.h"
 #include "platform/render/Effects.h"
+#include "platform/scene/Instance.h"
 #include "platform/ui/UI.h"
 
 namespace sb {
@@ -22,8 +24,8 @@ class TypeBuilder;
 
 class FindObjectsManager : public Component {
  public:
-  static inline Handle<FindObjectsManager> instance;
-  static inline bool isLandedFromGP = false;
+  static inline Instance<FindObjectsManager> instance;
+  static inline RunFlag<CollectItemsLandedFlag> isLandedFromGP;  // MiniGameLanding::collectItems
 
   // --- authored in the scene ---
   Handle<GameObject> Hud;

@@ -1,10 +1,10 @@
 #include "minigames/JigsawPiece.h"
 
 #include "core/Haptics.h"
-#include "levels/lunchbox/LunchboxCommon.h"
 #include "platform/object/GameObject.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Sprite.h"
+#include "platform/scene/PointerPoint.h"
 #include "platform/scene/World.h"
 
 namespace sb {

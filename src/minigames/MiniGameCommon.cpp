@@ -7,11 +7,6 @@
 
 namespace sb::minigame {
 
-void PlayButtonSound() {
-  if (SoundsManager* s = SoundsManager::instance.Get())
-    if (AudioSource* b = s->ButtonSound.Get()) b->Play();
-}
-
 void ShowBanner(World& w) {
   if (w.services.ads) w.services.ads->ShowBanner();
 }

@@ -1,8 +1,9 @@
 #pragma once
-// Steps the hunt and the catch game share: showing referenced objects, the audio service's
-// button sound, the advertising service, and arriving in and leaving a mini-game scene.
+// Steps the hunt and the catch game share: the advertising service, and arriving in and leaving
+// a mini-game scene (showing objects and the button sound are the shared ones of core/).
 #include <string>
 
+#include "core/SharedSteps.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Handle.h"
 
@@ -15,12 +16,8 @@ namespace minigame {
 inline constexpr float kLeaveWait = 5.0f;   // the loading transition's second wait
 inline constexpr float kPopupDelay = 2.0f;  // from the last catch or find to the pop-up
 
-inline void SetShown(const Handle<GameObject>& o, bool on) {
-  if (GameObject* g = o.Get()) g->SetActive(on);
-}
-
-// The audio service's button sound; silent when the service is absent.
-void PlayButtonSound();
+using ::sb::PlayButtonSound;
+using ::sb::SetShown;
 
 // Advertising calls, each skipped when the service is absent.
 void ShowBanner(World& w);

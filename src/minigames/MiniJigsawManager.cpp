@@ -1,7 +1,8 @@
 #include "minigames/MiniJigsawManager.h"
 
+#include "core/MachineHandOver.h"
+#include "core/SharedSteps.h"
 #include "core/SpokenLine.h"
-#include "levels/machine/MachineShared.h"
 #include "minigames/JigsawSets.h"
 #include "platform/object/GameObject.h"
 #include "platform/scene/World.h"
@@ -54,7 +55,9 @@ Sequence MiniJigsawManager::LevelComplete() {
 void MiniJigsawManager::Ok_Pressed() {
   gameObject().SetActive(false);
   SetHudShown(true);
-  ShowMachineKeypad();
+  if (MachineHandOver* machine = world().context.Find<MachineHandOver>();
+      machine && machine->showKeypad)
+    machine->showKeypad(world());
   PlayButtonSound();
 }
 

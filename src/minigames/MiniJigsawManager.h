@@ -6,13 +6,14 @@
 #include "platform/object/Component.h"
 #include "platform/object/Handle.h"
 #include "platform/object/Sequence.h"
+#include "platform/scene/Instance.h"
 
 namespace sb {
 
 class MiniJigsawManager : public Component {
  public:
   static constexpr int kPieces = 2;
-  static inline Handle<MiniJigsawManager> instance;
+  static inline Instance<MiniJigsawManager> instance;
 
   std::vector<Handle<GameObject>> Sets;
   int ActiveSet = 0;

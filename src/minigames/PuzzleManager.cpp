@@ -2,10 +2,11 @@
 
 #include "core/LoadingTransition.h"
 #include "core/SettingsKeys.h"
+#include "core/SharedSteps.h"
 #include "core/gameManager.h"
-#include "levels/machine/MachineShared.h"
 #include "minigames/JigsawSets.h"
 #include "platform/anim/Tween.h"
+#include "platform/object/At.h"
 #include "platform/object/GameObject.h"
 #include "platform/scene/World.h"
 
@@ -31,9 +32,8 @@ void PuzzleManager::Start() {
   isGamePaused = true;
   if (GameObject* board = SolvedPuzzle.Get())
     DOMove(*board, kBoardPosition, kBoardArrival).SetEase(Ease::InOutBack);
-  if (ActiveSet >= 0 && ActiveSet < static_cast<int>(Sets.size()))
-    jigsaw::BringSet(*this, Sets[static_cast<size_t>(ActiveSet)], jigsaw::kFirstSetArrival,
-                     jigsaw::kPiecesPerSet);
+  if (auto* set = At(Sets, ActiveSet))
+    jigsaw::BringSet(*this, *set, jigsaw::kFirstSetArrival, jigsaw::kPiecesPerSet);
 }
 
 void PuzzleManager::Update() {

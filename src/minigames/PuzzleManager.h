@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "core/MiniGameLanding.h"
 #include "platform/object/Component.h"
 #include "platform/object/Handle.h"
 #include "platform/object/Sequence.h"
 #include "platform/render/Effects.h"
+#include "platform/scene/Instance.h"
 #include "platform/ui/UI.h"
 
 namespace sb {
@@ -17,8 +19,8 @@ namespace sb {
 class PuzzleManager : public Component {
  public:
   static constexpr int kPieces = 16;
-  static inline Handle<PuzzleManager> instance;
-  static inline bool isLandedFromGP = false;
+  static inline Instance<PuzzleManager> instance;
+  static inline RunFlag<PuzzleLandedFlag> isLandedFromGP;  // MiniGameLanding::puzzle
 
   std::vector<Handle<GameObject>> Sets;
   int ActiveSet = 0;

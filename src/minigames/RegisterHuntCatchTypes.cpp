@@ -1,4 +1,6 @@
-// The hunt's and the catch game's components, with the names scene files use.
+// Registers the hunt's and the catch game's components for scene files, named messages and the
+// automation driver. Each name is the one the scene files write, odd spellings included: renaming
+// one here would orphan it there.
 #include "minigames/BucketController.h"
 #include "minigames/CatchItemsManager.h"
 #include "minigames/FallingObject.h"

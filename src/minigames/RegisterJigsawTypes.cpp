@@ -1,4 +1,6 @@
-// The two jigsaws' components, for scene files.
+// Registers the two jigsaws' components, the mini-game and the small one inside a machine level for
+// scene files, named messages and the automation driver. Each name is the one the scene files
+// write, odd spellings included: renaming one here would orphan it there.
 #include "minigames/DragJigsawPieces.h"
 #include "minigames/DragPieces.h"
 #include "minigames/MiniJigsawCollisionDetection.h"
@@ -47,6 +49,7 @@ void RegisterJigsawTypes() {
       .Field("Loading", &PuzzleManager::Loading)
       .Field("PausePanel", &PuzzleManager::PausePanel)
       .Field("LevelCompletePanel", &PuzzleManager::LevelCompletePanel)
+      // "NextButtononLC": kept as the scene files spell it.
       .Field("NextButtononLC", &PuzzleManager::NextButtononLC)
       .Field("LoadingText", &PuzzleManager::LoadingText)
       .Field("LoadingAd", &PuzzleManager::LoadingAd)

@@ -1,7 +1,6 @@
 #include "paint/CanvasFinished.h"
 
 #include "core/SettingsKeys.h"
-#include "levels/machine/MachineShared.h"
 #include "paint/PelmarMasking.h"
 #include "platform/anim/Tween.h"
 #include "platform/audio/Audio.h"

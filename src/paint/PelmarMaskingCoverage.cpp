@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "levels/machine/MachineCleaning.h"
+#include "core/MachineHandOver.h"
 #include "paint/PelmarMasking.h"
 #include "platform/object/GameObject.h"
 #include "platform/physics/Physics2D.h"
@@ -99,10 +99,9 @@ void PelmarMasking::CheckAlphaPrecentage() {
     enableTouch = false;
     completed = true;
     if (IsRemove)
-      if (MachineCleaning* cleaning = MachineCleaning::instance.Get()) {
-        cleaning->ClothOut();
+      if (MachineHandOver* machine = world().context.Find<MachineHandOver>();
+          machine && machine->clothOut && machine->clothOut(world()))
         log.Info("Masking Removed and Function Called");
-      }
   }
 }
 

@@ -1,3 +1,6 @@
+// Registers the painting canvas and the components around it for scene files, named messages and
+// the automation driver. Each name is the one the scene files write, odd spellings included:
+// renaming one here would orphan it there.
 #include "paint/CanvasFinished.h"
 #include "paint/ChangingBG.h"
 #include "paint/MaskingHandler.h"
@@ -26,6 +29,7 @@ void RegisterPaintTypes() {
       .Field("paintLayerMask", &PelmarMasking::paintLayerMask)
       .Field("isFollowObject", &PelmarMasking::isFollowObject)
       .Field("objectToFollow", &PelmarMasking::objectToFollow)
+      // "connectBrushStokes": kept as the scene files spell it.
       .Field("connectBrushStokes", &PelmarMasking::connectBrushStokes)
       .Field("paintColor", &PelmarMasking::paintColor)
       .Field("brushSize", &PelmarMasking::brushSize)
@@ -66,6 +70,7 @@ void RegisterPaintTypes() {
       .Handler("SetBrushAlphaStrength", &PelmarMasking::SetBrushAlphaStrength);
 
   Register<MaskingHandler>("MaskingHandler").Field("value", &MaskingHandler::value);
+  // "terynaam": kept as the scene files spell it.
   Register<terynaam>("terynaam");
   Register<ChangingBG>("ChangingBG")
       .Field("BGs", &ChangingBG::BGs)

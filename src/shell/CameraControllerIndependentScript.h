@@ -5,17 +5,19 @@
 #include "platform/math/Math.h"
 #include "platform/object/Component.h"
 #include "platform/object/Handle.h"
+#include "platform/scene/Instance.h"
 
 namespace sb {
 
 class Camera;
+struct CameraStopFlag;
 
 class CameraControllerIndependentScript : public Component {
  public:
-  static inline Handle<CameraControllerIndependentScript> instance;
+  static inline Instance<CameraControllerIndependentScript> instance;
   // While set, touches neither start nor continue a pan. Cleared as a map starts, so that no map
   // opens frozen by an earlier scene.
-  static inline bool stop = false;
+  static inline RunFlag<CameraStopFlag> stop;
 
   // --- authored in the scene ---
   Handle<GameObject> bgObject;  // the picture that bounds the pan (a sprite)

@@ -1,12 +1,11 @@
 #include "shell/MainMenuController.h"
 
 #include "core/LoadingTransition.h"
+#include "core/MenuBackdrop.h"
+#include "core/MiniGameLanding.h"
 #include "core/SettingsKeys.h"
 #include "core/SoundsManager.h"
 #include "core/gameManager.h"
-#include "minigames/CatchItemsManager.h"
-#include "minigames/FindObjectsManager.h"
-#include "minigames/PuzzleManager.h"
 #include "platform/anim/Tween.h"
 #include "platform/object/GameObject.h"
 #include "platform/render/Sprite.h"
@@ -31,6 +30,7 @@ void MainMenuController::Awake() {
     return;
   }
   instance = this;
+  world().context.Get<MenuBackdrop>().BlackPanel = BlackPanel;
   if (IAds* ads = world().services.ads) {
     ads->ShowBanner();
     ads->Initialize();
@@ -52,9 +52,9 @@ void MainMenuController::Start() {
   OnPrivacyPanel();
   if (IApp* app = w.services.app) app->KeepScreenAwake(true);
   if (SoundsManager* sm = SoundsManager::instance.Get()) sm->Play_Sound(SoundsLocation::MainMenu);
-  PuzzleManager::isLandedFromGP = false;
-  CatchItemsManager::isLandedFromGP = false;
-  FindObjectsManager::isLandedFromGP = false;
+  MiniGameLanding::puzzle = false;
+  MiniGameLanding::catchObjects = false;
+  MiniGameLanding::collectItems = false;
   gameManager::levelChosen = false;  // a map choice whose level never loaded
 }
 

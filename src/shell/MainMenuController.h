@@ -9,13 +9,14 @@
 #include "platform/object/Component.h"
 #include "platform/object/Handle.h"
 #include "platform/object/Sequence.h"
+#include "platform/scene/Instance.h"
 #include "platform/ui/UI.h"
 
 namespace sb {
 
 class MainMenuController : public Component {
  public:
-  static inline Handle<MainMenuController> instance;
+  static inline Instance<MainMenuController> instance;
 
   Handle<GameObject> ExitPanel;
   Handle<GameObject> PrivacyPanel;

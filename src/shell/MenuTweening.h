@@ -6,13 +6,14 @@
 #include "platform/object/Component.h"
 #include "platform/object/Handle.h"
 #include "platform/object/Sequence.h"
+#include "platform/scene/Instance.h"
 #include "platform/ui/UI.h"
 
 namespace sb {
 
 class MenuTweening : public Component {
  public:
-  static inline Handle<MenuTweening> instance;
+  static inline Instance<MenuTweening> instance;
 
   float fadetime = 0.5f;
   // Index 0 rate us, 1 privacy, 2 exit, 3 settings.

@@ -1,3 +1,6 @@
+// Registers the splash, the main menu, the level selection, the level map and the camera for scene
+// files, named messages and the automation driver. Each name is the one the scene files write, odd
+// spellings included: renaming one here would orphan it there.
 #include "shell/RegisterShellTypes.h"
 
 #include "platform/data/Registry.h"
@@ -26,6 +29,7 @@ void RegisterShellTypes() {
       .Field("maximum_CameraY", &C::maximum_CameraY)
       .Field("TouchStartingPosition", &C::TouchStartingPosition)
       .Field("currentTouchPosition", &C::currentTouchPosition)
+      // "CameraStartingPostion": kept as the scene files spell it.
       .Field("CameraStartingPostion", &C::CameraStartingPostion)
       .Field("onTouchMove", &C::onTouchMove)
       .Handler("SetCameraRelatedSettings", &C::SetCameraRelatedSettings)
@@ -147,6 +151,7 @@ void RegisterShellTypes() {
       .Handler("RateUs", &M::RateUs)
       .Handler("RateUs_No", &M::RateUs_No)
       .Handler("MainToSettings", &M::MainToSettings)
+      // "Settongs_ok": kept as the scene files spell it.
       .Handler("Settongs_ok", &M::Settongs_ok)
       .Handler("OnExit", &M::OnExit)
       .Handler("ExitYes", &M::ExitYes)
@@ -163,6 +168,7 @@ void RegisterShellTypes() {
       .Field("LevelContainer", &levelManager::LevelContainer)
       .Field("levelButton", &levelManager::levelButton)
       .Field("Loading", &levelManager::Loading)
+      // "LoadingTitile": kept as the scene files spell it.
       .Field("LoadingTitile", &levelManager::LoadingTitile)
       .Field("LoadingAd", &levelManager::LoadingAd)
       .Handler("OnContainerSelect", &levelManager::OnContainerSelect)

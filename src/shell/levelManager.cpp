@@ -4,6 +4,7 @@
 #include "core/SettingsKeys.h"
 #include "core/SoundsManager.h"
 #include "core/gameManager.h"
+#include "platform/object/At.h"
 #include "platform/object/GameObject.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/World.h"
@@ -30,9 +31,9 @@ void levelManager::OnContainerSelect() {
   const int set = world().settings().GetInt(keys::SceneNumber);
   if (gamePlayScenes == GamePlayScenes::Single && !LevelBtnsContainer.empty())
     LevelContainer = LevelBtnsContainer[0];
-  else if (gamePlayScenes == GamePlayScenes::Multiple && set >= 0 &&
-           static_cast<size_t>(set) < LevelBtnsContainer.size())
-    LevelContainer = LevelBtnsContainer[static_cast<size_t>(set)];
+  else if (auto* chosen = At(LevelBtnsContainer, set);
+           gamePlayScenes == GamePlayScenes::Multiple && chosen)
+    LevelContainer = *chosen;
   // Otherwise the authored container stays.
   GameObject* container = LevelContainer.Get();
   if (!container) {

@@ -79,14 +79,7 @@ inline std::filesystem::path CoreTestAssets() {
 
 class GameplayTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    RegisterGameTypes();
-    // Run-wide flags outlive a world; every test starts a fresh run.
-    gameManager::gamePaused = false;
-    PuzzleManager::isLandedFromGP = false;
-    FindObjectsManager::isLandedFromGP = false;
-    CatchItemsManager::isLandedFromGP = false;
-  }
+  void SetUp() override { RegisterGameTypes(); }
 
   // A returning player at the given stored level number (1-based).
   void StoreLevel(int levelNumber) {

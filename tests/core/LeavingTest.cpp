@@ -166,7 +166,7 @@ struct MiniGameCase {
   int levelNumber;
   const char* button;
   const char* scene;
-  bool* flag;
+  bool (*landed)();  // the mini-game's isLandedFromGP
 };
 
 class MiniGames : public Leaving, public ::testing::WithParamInterface<MiniGameCase> {};
@@ -177,7 +177,7 @@ TEST_P(MiniGames, OfferSetsTheLandingFlagAndLeavesForTheMiniGame) {
   Complete();
   gameManager::gamePaused = true;
   Press(c.button);
-  EXPECT_TRUE(*c.flag);
+  EXPECT_TRUE(c.landed());
   EXPECT_FALSE(gameManager::gamePaused);
   EXPECT_EQ(Stored("Level_Number"), c.levelNumber + 1);  // coming back plays the next level
   ExpectLoadAfterSevenSeconds(c.scene);
@@ -187,11 +187,11 @@ INSTANTIATE_TEST_SUITE_P(
     Offers, MiniGames,
     ::testing::Values(
         MiniGameCase{2, "PopUpCanvas/Dialogs/CompleteCatchDialog/Panel/Buttons/PlayMiniGame",
-                     "07ObjectsCatching", &CatchItemsManager::isLandedFromGP},
+                     "07ObjectsCatching", [] { return bool(CatchItemsManager::isLandedFromGP); }},
         MiniGameCase{3, "PopUpCanvas/Dialogs/CompleteCollectDialog/Panel/Buttons/PlayMiniGame",
-                     "06CollectItems", &FindObjectsManager::isLandedFromGP},
+                     "06CollectItems", [] { return bool(FindObjectsManager::isLandedFromGP); }},
         MiniGameCase{4, "PopUpCanvas/Dialogs/CompletePuzzleDialog/Panel/Buttons/PlayMiniGame",
-                     "05Puzzle", &PuzzleManager::isLandedFromGP}),
+                     "05Puzzle", [] { return bool(PuzzleManager::isLandedFromGP); }}),
     [](const auto& info) { return std::string(info.param.scene); });
 
 TEST_F(Leaving, InterstitialStepOnlyWhileThePauseFlagIsSet) {

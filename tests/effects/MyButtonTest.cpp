@@ -35,7 +35,6 @@ class MyButtonTest : public ::testing::Test {
     my = &button->AddComponent<MyButton>();
     my->targetObject = level;
   }
-  void TearDown() override { MyButton::myButtonSetting = false; }
   void Press() { game.Tap(game.WorldToScreen(button->position())); }
 };
 

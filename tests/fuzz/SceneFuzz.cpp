@@ -17,6 +17,7 @@
 #include "game/GameTypes.h"
 #include "platform/data/SceneLoader.h"
 #include "platform/headless/HeadlessGame.h"
+#include "tools/Validate.h"
 
 namespace {
 

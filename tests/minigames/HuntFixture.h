@@ -19,9 +19,6 @@ class MiniGameTest : public ::testing::Test {
  protected:
   void SetUp() override {
     RegisterGameTypes();
-    gameManager::gamePaused = false;
-    FindObjectsManager::isLandedFromGP = false;
-    CatchItemsManager::isLandedFromGP = false;
     g.svc.settings.SetInt("FirstTime", 1);
     g.svc.settings.SetInt("Music", 1);
     g.svc.settings.SetInt("Sound", 1);

@@ -30,13 +30,7 @@ class Puzzle : public ::testing::Test {
 
   void SetUp() override {
     RegisterGameTypes();
-    PuzzleManager::isLandedFromGP = false;
-    gameManager::gamePaused = false;
     ASSERT_TRUE(g.Load("05Puzzle")) << ::testing::PrintToString(g.w().lastLoadErrors());
-  }
-  void TearDown() override {
-    PuzzleManager::isLandedFromGP = false;
-    gameManager::gamePaused = false;
   }
 
   PuzzleManager& pm() { return *PuzzleManager::instance.Get(); }

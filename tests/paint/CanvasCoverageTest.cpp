@@ -14,10 +14,6 @@ namespace {
 
 class CanvasCoverage : public CanvasTest {
  protected:
-  void TearDown() override {
-    MachineCleaning::instance.Reset();
-    CanvasTest::TearDown();
-  }
   // Wipes (or paints) the canvas row by row with size-3 stamps until `stop` says so; the
   // transparent share seen by every measurement is recorded before the measure acts on it.
   std::vector<double> shares;

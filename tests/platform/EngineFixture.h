@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/data/Registry.h"
 #include "platform/headless/HeadlessServices.h"
 #include "platform/scene/World.h"
 
@@ -28,7 +29,8 @@ struct Journal {
 
 class EngineTest : public ::testing::Test {
  protected:
-  Journal j;  // outlives the world: components write to it until they are destroyed
+  ScopedRegistry registry;  // what a test registers goes with it, after its world
+  Journal j;                // outlives the world: components write to it until they are destroyed
   HeadlessServices svc;
   std::unique_ptr<World> world = std::make_unique<World>(svc.services());
   World& w() { return *world; }

@@ -476,7 +476,7 @@ void Autoplay::Stuck(const std::string& why) {
                        {"isGameOver", gm->isGameOver},
                        {"IsTimeOver", gm->IsTimeOver},
                        {"gameTime", gm->gameTime},
-                       {"gamePaused", gameManager::gamePaused}};
+                       {"gamePaused", static_cast<bool>(gameManager::gamePaused)}};
     // The level's own controller sits on the level's root.
     if (GameObject* root = LevelRoot(*gm, level))
       for (auto& c : root->components())

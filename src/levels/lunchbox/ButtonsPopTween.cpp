@@ -10,8 +10,6 @@
 
 namespace sb {
 
-Handle<ButtonsPopTween> ButtonsPopTween::instance;
-
 namespace {
 void SetDraggable(GameObject& piece, bool on) {
   if (auto* drag = piece.GetComponent<DragObjects>()) drag->SetEnabled(on);

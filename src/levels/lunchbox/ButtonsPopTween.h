@@ -5,6 +5,7 @@
 
 #include "platform/object/Component.h"
 #include "platform/object/Handle.h"
+#include "platform/scene/Instance.h"
 
 namespace sb {
 
@@ -12,7 +13,7 @@ class GameObject;
 
 class ButtonsPopTween : public Component {
  public:
-  static Handle<ButtonsPopTween> instance;
+  static inline Instance<ButtonsPopTween> instance;
 
   std::vector<Handle<GameObject>> items;
   float fadetime = 0.4f;

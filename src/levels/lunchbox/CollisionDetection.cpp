@@ -8,14 +8,13 @@
 #include "levels/lunchbox/LevelHandler.h"
 #include "levels/lunchbox/LunchboxCommon.h"
 #include "platform/anim/Tween.h"
+#include "platform/object/At.h"
 #include "platform/object/GameObject.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/World.h"
 
 namespace sb {
-
-Handle<CollisionDetection> CollisionDetection::instance;
 
 namespace {
 const Vec3 kTrayOnStage{0, -6, 0};
@@ -110,9 +109,8 @@ void CollisionDetection::AllObjectsPlaced() {
   LevelHandler* level = Level("the tray cannot change");
   if (!level) return;
   if (ButtonsPopTween* tray = ButtonsPopTween::instance.Get()) tray->DisbaleDragComponent();
-  GameObject* onStage = nullptr;
-  if (level->taskIndex >= 0 && level->taskIndex < static_cast<int>(level->trays.size()))
-    onStage = level->trays[static_cast<size_t>(level->taskIndex)].Get();
+  const Handle<GameObject>* tray = At(level->trays, level->taskIndex);
+  GameObject* onStage = tray ? tray->Get() : nullptr;
   if (!onStage) {
     world().log().Error("CollisionDetection: level \"" + LevelNameOf(gameObject()) +
                         "\" has no tray at index " + std::to_string(level->taskIndex));
@@ -128,9 +126,8 @@ void CollisionDetection::BringNextTray() {
   LevelHandler* level = Level("the next tray cannot come");
   if (!level) return;
   ++level->taskIndex;
-  GameObject* next = nullptr;
-  if (level->taskIndex >= 0 && level->taskIndex < static_cast<int>(level->trays.size()))
-    next = level->trays[static_cast<size_t>(level->taskIndex)].Get();
+  const Handle<GameObject>* tray = At(level->trays, level->taskIndex);
+  GameObject* next = tray ? tray->Get() : nullptr;
   if (!next) {
     CloseWithoutLid(*level, "has no tray after the one that just left");
     return;

@@ -5,6 +5,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/object/Component.h"
 #include "platform/object/Handle.h"
+#include "platform/scene/Instance.h"
 
 namespace sb {
 
@@ -15,7 +16,7 @@ struct FoodRow;
 
 class CollisionDetection : public Component, public NextMoveSource {
  public:
-  static Handle<CollisionDetection> instance;
+  static inline Instance<CollisionDetection> instance;
 
   int PlacingHandler = 0;
   float TargetScale = 1;

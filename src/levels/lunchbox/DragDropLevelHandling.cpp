@@ -6,8 +6,6 @@
 
 namespace sb {
 
-Handle<DragDropLevelHandling> DragDropLevelHandling::instance;
-
 void DragDropLevelHandling::Start() {
   instance = this;
 }

@@ -3,6 +3,7 @@
 // button shows and pulses. What the tick button does is bound in the scene.
 #include "platform/object/Component.h"
 #include "platform/object/Handle.h"
+#include "platform/scene/Instance.h"
 
 namespace sb {
 
@@ -10,7 +11,7 @@ class GameObject;
 
 class DragDropLevelHandling : public Component {
  public:
-  static Handle<DragDropLevelHandling> instance;
+  static inline Instance<DragDropLevelHandling> instance;
 
   Handle<GameObject> TickButton;
   Handle<GameObject> Pad;

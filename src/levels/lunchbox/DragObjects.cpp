@@ -7,8 +7,6 @@
 
 namespace sb {
 
-Handle<DragObjects> DragObjects::instance;
-
 void DragObjects::Start() {
   instance = this;
   mainCheck = false;

@@ -9,6 +9,7 @@
 #include "platform/math/Math.h"
 #include "platform/object/Component.h"
 #include "platform/object/Handle.h"
+#include "platform/scene/Instance.h"
 
 namespace sb {
 
@@ -16,7 +17,7 @@ class GameObject;
 
 class DragObjects : public Component {
  public:
-  static Handle<DragObjects> instance;
+  static inline Instance<DragObjects> instance;
 
   // Lock: while set a press only plays the tap sound and lifts the piece to the drag layer.
   bool mainCheck = false;

@@ -15,8 +15,6 @@
 
 namespace sb {
 
-Handle<LevelHandler> LevelHandler::instance;
-
 void LevelHandler::Start() {
   instance = this;
   TraysLength = static_cast<int>(trays.size());

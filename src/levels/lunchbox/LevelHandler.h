@@ -8,6 +8,7 @@
 #include "platform/object/Component.h"
 #include "platform/object/Handle.h"
 #include "platform/render/Effects.h"
+#include "platform/scene/Instance.h"
 
 namespace sb {
 
@@ -15,7 +16,7 @@ class GameObject;
 
 class LevelHandler : public Component, public NextMoveSource {
  public:
-  static Handle<LevelHandler> instance;
+  static inline Instance<LevelHandler> instance;
 
   std::vector<Handle<GameObject>> trays;
   int TraysLength = 0;

@@ -17,12 +17,6 @@ bool GamePaused() {
   return gameManager::gamePaused;
 }
 
-Vec3 PointerWorldPoint(const World& w, float screenDepth) {
-  Vec3 screen = w.input.mousePosition();
-  screen.z = screenDepth;
-  return w.camera.ScreenToWorldPoint(screen);
-}
-
 std::string LevelNameOf(const GameObject& o) {
   for (const GameObject* p = &o; p; p = p->parent()) {
     const std::string& n = p->name;

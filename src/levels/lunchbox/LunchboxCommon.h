@@ -4,6 +4,7 @@
 
 #include "platform/math/Math.h"
 #include "platform/object/GameObject.h"
+#include "platform/scene/PointerPoint.h"
 
 namespace sb {
 
@@ -13,8 +14,6 @@ class World;
 bool SoundOn(const World& w);
 // Whether the gameplay scene is paused (the run-wide flag of the level controller).
 bool GamePaused();
-// The pointer's world point for a given screen depth.
-Vec3 PointerWorldPoint(const World& w, float screenDepth = 0);
 // The name of the level an object belongs to (its nearest ancestor called "Level<digit>..."),
 // or its full path when it sits outside a level; used in error lines.
 std::string LevelNameOf(const GameObject& o);

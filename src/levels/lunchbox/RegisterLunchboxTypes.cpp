@@ -1,3 +1,7 @@
+// Registers the lunch-box and drag-and-drop levels: the placement judge, the level flow, trays,
+// stickers and the drag components for scene files, named messages and the automation driver. Each
+// name is the one the scene files write, odd spellings included: renaming one here would orphan it
+// there.
 #include "levels/lunchbox/RegisterLunchboxTypes.h"
 
 #include "levels/lunchbox/ButtonsPopTween.h"
@@ -19,6 +23,7 @@ void RegisterLunchboxTypes() {
       .Field("mainCheck", &DragObjects::mainCheck)
       .Field("TapSound", &DragObjects::TapSound)
       .Handler("OrgPosition", &DragObjects::OrgPosition)
+      // "CheckForFrontOject": kept as the scene files spell it.
       .Handler("CheckForFrontOject", &DragObjects::CheckForFrontOject);
   Register<DragToys>("DragToys")
       .Field("myMainObj", &DragToys::myMainObj)
@@ -55,6 +60,7 @@ void RegisterLunchboxTypes() {
       .Field("CreamToPlace", &LevelHandler::CreamToPlace)
       .Field("ParathasToPlace", &LevelHandler::ParathasToPlace)
       .Field("SaladLeafToPlace", &LevelHandler::SaladLeafToPlace)
+      // "PasterySlicesToPlace": kept as the scene files spell it.
       .Field("PasterySlicesToPlace", &LevelHandler::PasterySlicesToPlace)
       .Field("ChickenCubesToPlace", &LevelHandler::ChickenCubesToPlace)
       .Field("FriesToPlace", &LevelHandler::FriesToPlace)
@@ -76,6 +82,7 @@ void RegisterLunchboxTypes() {
       .Field("SausagesToPlace", &LevelHandler::SausagesToPlace)
       .Field("ChipsToPlace", &LevelHandler::ChipsToPlace)
       .Field("RoastToPlace", &LevelHandler::RoastToPlace)
+      // "BuniesToPlace": kept as the scene files spell it.
       .Field("BuniesToPlace", &LevelHandler::BuniesToPlace)
       .Field("CubesToPlace", &LevelHandler::CubesToPlace)
       .Field("SpaghettiToPlace", &LevelHandler::SpaghettiToPlace)
@@ -101,6 +108,7 @@ void RegisterLunchboxTypes() {
       .Field("StickerSound", &LevelHandler::StickerSound)
       .Handler("StickerHandling", &LevelHandler::StickerHandling)
       .Handler("OnScaleLoop", &LevelHandler::OnScaleLoop);
+  // "LevelHandler2": kept as the scene files spell it.
   Register<LevelHandler2>("LevelHandler2");
   Register<HintGlide>("HintGlide")
       .Field("from", &HintGlide::from)
@@ -110,7 +118,9 @@ void RegisterLunchboxTypes() {
       .Field("items", &ButtonsPopTween::items)
       .Field("fadetime", &ButtonsPopTween::fadetime)
       .Handler("StartAnimations", &ButtonsPopTween::StartAnimations)
+      // "DisbaleDragComponent": kept as the scene files spell it.
       .Handler("DisbaleDragComponent", &ButtonsPopTween::DisbaleDragComponent);
+  // "StickerHandeling": kept as the scene files spell it.
   Register<StickerHandeling>("StickerHandeling")
       .Field("TargetScale", &StickerHandeling::TargetScale)
       .Field("ZoomedScale", &StickerHandeling::ZoomedScale)

@@ -5,8 +5,6 @@
 
 namespace sb {
 
-Handle<StickerHandeling> StickerHandeling::instance;
-
 void StickerHandeling::Start() {
   instance = this;
 }

@@ -2,12 +2,13 @@
 // Holds the swipe hint of a machine level, so that the first good filled can take it away.
 #include "platform/object/Component.h"
 #include "platform/object/Handle.h"
+#include "platform/scene/Instance.h"
 
 namespace sb {
 
 class IndiactionManager : public Component {
  public:
-  static inline Handle<IndiactionManager> instance;
+  static inline Instance<IndiactionManager> instance;
   Handle<GameObject> Indication;
 
   void Awake() override;

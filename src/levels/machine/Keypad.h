@@ -9,13 +9,14 @@
 #include "platform/object/Component.h"
 #include "platform/object/Handle.h"
 #include "platform/object/Sequence.h"
+#include "platform/scene/Instance.h"
 #include "platform/ui/UI.h"
 
 namespace sb {
 
 class Keypad : public Component, public NextMoveSource {
  public:
-  static inline Handle<Keypad> instance;
+  static inline Instance<Keypad> instance;
 
   Handle<Text> inputText;
   std::string actualPassword;

@@ -6,16 +6,18 @@
 
 #include "core/GameStatus.h"
 #include "core/Haptics.h"
+#include "core/MachineHandOver.h"
+#include "core/SpokenLine.h"
 #include "core/gameManager.h"
 #include "levels/lunchbox/HintGlide.h"
 #include "levels/machine/IndiactionManager.h"
 #include "levels/machine/MachineShared.h"
 #include "levels/machine/TraysController.h"
 #include "platform/anim/Tween.h"
+#include "platform/object/At.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/World.h"
-#include "core/SpokenLine.h"
 
 namespace sb {
 
@@ -30,12 +32,6 @@ void Play(const Handle<AudioSource>& s) {
   if (AudioSource* a = s.Get()) a->Play();
 }
 
-// Scene data may name fewer trays, parts or stock entries than an index asks for.
-template <class T>
-T* At(std::vector<T>& v, int i) {
-  return i >= 0 && static_cast<size_t>(i) < v.size() ? &v[static_cast<size_t>(i)] : nullptr;
-}
-
 void SetBoxCollider(const Handle<GameObject>& o, bool on) {
   if (GameObject* g = o.Get())
     if (auto* c = g->GetComponent<BoxCollider2D>()) c->SetEnabled(on);
@@ -45,6 +41,12 @@ void SetBoxCollider(const Handle<GameObject>& o, bool on) {
 
 void LevelSwipe::Awake() {
   instance = this;
+  // The small jigsaw, a code task from the mini-games, ends here too.
+  world().context.Get<MachineHandOver>().showKeypad = [](World&) {
+    bool live = instance.Get() != nullptr;
+    ShowMachineKeypad();
+    return live;
+  };
   SetShown(KeypadIndication, true);
 }
 

@@ -12,12 +12,13 @@
 #include "platform/object/Handle.h"
 #include "platform/object/Sequence.h"
 #include "platform/render/Effects.h"
+#include "platform/scene/Instance.h"
 
 namespace sb {
 
 class LevelSwipe : public Component, public NextMoveSource {
  public:
-  static inline Handle<LevelSwipe> instance;
+  static inline Instance<LevelSwipe> instance;
 
   std::vector<Handle<GameObject>> Trays;       // tray buttons; index = tray number
   std::vector<Handle<GameObject>> ItemsTrays;  // scenery that slides away once filled
@@ -75,11 +76,6 @@ class LevelSwipe : public Component, public NextMoveSource {
   void TurnOnMachine();
   void OnScaleLoop();
   void RandomParticleGenerator();
-  void CapPressed() {}
-  void ObjectReset() {}
-
-  int paticelIndexForTests() const { return paticelIndex; }
-  bool allPartsActiveForTests() const { return isAllPartsActive; }
 
  private:
   void FillGood(GameObject& good);

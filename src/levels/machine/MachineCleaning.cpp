@@ -1,17 +1,28 @@
 #include "levels/machine/MachineCleaning.h"
 
+#include "core/MachineHandOver.h"
+#include "core/SpokenLine.h"
 #include "levels/machine/MachineShared.h"
 #include "platform/anim/Tween.h"
 #include "platform/object/GameObject.h"
 #include "platform/render/Effects.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/World.h"
-#include "core/SpokenLine.h"
 
 namespace sb {
 
+namespace {
+// The painting canvas's way to the live cleaning task.
+bool ClothOutOfLiveTask(World&) {
+  MachineCleaning* cleaning = MachineCleaning::instance.Get();
+  if (cleaning) cleaning->ClothOut();
+  return cleaning != nullptr;
+}
+}  // namespace
+
 void MachineCleaning::Awake() {
   instance = this;
+  world().context.Get<MachineHandOver>().clothOut = &ClothOutOfLiveTask;
   if (GameObject* cloth = CleaningCloth.Get())
     DOMove(*cloth, {0, -6, 0}, 1).SetEase(Ease::InOutBack).OnComplete(this, [this] {
       SetClothDraggable(true);

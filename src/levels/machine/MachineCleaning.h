@@ -4,12 +4,13 @@
 #include "platform/object/Component.h"
 #include "platform/object/Handle.h"
 #include "platform/object/Sequence.h"
+#include "platform/scene/Instance.h"
 
 namespace sb {
 
 class MachineCleaning : public Component {
  public:
-  static inline Handle<MachineCleaning> instance;
+  static inline Instance<MachineCleaning> instance;
 
   Handle<GameObject> CleaningCloth;  // carries a DragObjects component
   Handle<GameObject> Door;           // carries a ShinyEffect, off until clean

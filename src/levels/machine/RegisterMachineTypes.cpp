@@ -1,3 +1,6 @@
+// Registers the vending-machine levels: the machine controller, the keypad, the cleaning and repair
+// tasks for scene files, named messages and the automation driver. Each name is the one the scene
+// files write, odd spellings included: renaming one here would orphan it there.
 #include "levels/machine/RegisterMachineTypes.h"
 
 #include "levels/machine/CodeLine.h"
@@ -73,9 +76,7 @@ void RegisterMachineTypes() {
       .Handler("CloseTheDoor", &LevelSwipe::CloseTheDoor)
       .Handler("TurnOnMachine", &LevelSwipe::TurnOnMachine)
       .Handler("OnScaleLoop", &LevelSwipe::OnScaleLoop)
-      .Handler("RandomParticleGenerator", &LevelSwipe::RandomParticleGenerator)
-      .Handler("CapPressed", &LevelSwipe::CapPressed)
-      .Handler("ObjectReset", &LevelSwipe::ObjectReset);
+      .Handler("RandomParticleGenerator", &LevelSwipe::RandomParticleGenerator);
 
   Register<CodeLine>("CodeLine")
       .Field("line", &CodeLine::line)
@@ -84,6 +85,7 @@ void RegisterMachineTypes() {
       .Field("Voice", &CodeLine::Voice)
       .Handler("Speak", &CodeLine::Speak);
   Register<TraySwipe>("TraySwipe").Field("scrollbar", &TraySwipe::scrollbar);
+  // "IndiactionManager": kept as the scene files spell it.
   Register<IndiactionManager>("IndiactionManager")
       .Field("Indication", &IndiactionManager::Indication);
   Register<LeftRightSwipe>("LeftRightSwipe").Field("speed", &LeftRightSwipe::speed);

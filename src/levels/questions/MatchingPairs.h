@@ -4,12 +4,13 @@
 #include "platform/object/Component.h"
 #include "platform/object/Handle.h"
 #include "platform/object/Sequence.h"
+#include "platform/scene/Instance.h"
 
 namespace sb {
 
 class MatchingPairs : public Component {
  public:
-  static inline Handle<MatchingPairs> instance;
+  static inline Instance<MatchingPairs> instance;
   static constexpr int kMatchesNeeded = 3;
 
   int PieceCounter = 0;  // raised by the targets

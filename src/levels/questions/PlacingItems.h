@@ -4,12 +4,13 @@
 #include "platform/object/Component.h"
 #include "platform/object/Handle.h"
 #include "platform/object/Sequence.h"
+#include "platform/scene/Instance.h"
 
 namespace sb {
 
 class PlacingItems : public Component {
  public:
-  static inline Handle<PlacingItems> instance;
+  static inline Instance<PlacingItems> instance;
   static constexpr int kPlacementsNeeded = 1;
 
   int PlacingCounter = 0;  // raised by the target

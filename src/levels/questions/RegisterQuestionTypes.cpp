@@ -1,3 +1,6 @@
+// Registers the question, matching and placing code tasks for scene files, named messages and the
+// automation driver. Each name is the one the scene files write, odd spellings included: renaming
+// one here would orphan it there.
 #include "levels/questions/RegisterQuestionTypes.h"
 
 #include "levels/questions/CorrectPicture.h"

@@ -1,8 +1,9 @@
-// The engine's own component types, for scene files.
+// Registers the engine's own component types for scene files, named messages and the automation
+// driver. Each name is the one the scene files write, odd spellings included: renaming one here
+// would orphan it there.
 #include "platform/audio/Audio.h"
 #include "platform/data/MeshCodecs.h"
 #include "platform/data/Registry.h"
-#include "platform/examples/ExampleComponents.h"
 #include "platform/object/StartEvent.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Effects.h"
@@ -96,23 +97,22 @@ void RegisterEngineTypes() {
       .Field("raycastTarget", &Text::raycastTarget);
   Register<Selectable>("Selectable").Field("interactable", &Selectable::interactable);
   Register<Button>("Button")
-      .Base("Selectable")
+      .Base<Selectable>()
       .Field("onClick", &Button::onClick)
       .Field("onLockedClick", &Button::onLockedClick)
       .Handler("Click", &Button::Click);
   Register<Toggle>("Toggle")
-      .Base("Selectable")
+      .Base<Selectable>()
       .Field("isOn", &Toggle::isOn)
       .Field("onValueChanged", &Toggle::onValueChanged)
       .Handler("SetIsOn", &Toggle::SetIsOn);
   Register<Scrollbar>("Scrollbar")
-      .Base("Selectable")
+      .Base<Selectable>()
       .Field("value", &Scrollbar::value)
       .Field("vertical", &Scrollbar::vertical)
       .Field("onValueChanged", &Scrollbar::onValueChanged)
       .Handler("SetValue", &Scrollbar::SetValue);
   Register<StartEvent>("StartEvent").Field("onStart", &StartEvent::onStart);
-  RegisterExampleTypes();
 }
 
 }  // namespace sb

@@ -48,118 +48,72 @@ template <class T, class = void>
 struct FieldCodec;
 
 std::string JsonTypeName(const json& v);
-
-template <>
-struct FieldCodec<bool> {
-  static std::string Name() { return "bool"; }
-  static void Read(bool& f, const json& v, FieldContext& ctx, const std::string& w) {
-    if (v.is_boolean())
-      f = v.get<bool>();
-    else if (v.is_number_integer() && (v.get<int64_t>() == 0 || v.get<int64_t>() == 1))
-      f = v.get<int64_t>() == 1;
-    else
-      ctx.Error(w, "expected bool, got " + JsonTypeName(v));
-  }
-  static json Write(const bool& f) { return f; }
-};
 // A JSON whole number within the range of int; larger ones are refused, never wrapped.
 bool JsonToInt(const json& v, int& out);
-template <>
-struct FieldCodec<int> {
-  static std::string Name() { return "int"; }
-  static void Read(int& f, const json& v, FieldContext& ctx, const std::string& w) {
-    if (!JsonToInt(v, f)) ctx.Error(w, "expected int, got " + JsonTypeName(v));
-  }
-  static json Write(const int& f) { return f; }
-};
 // A finite JSON number that a float can hold; converting a larger one is undefined behaviour.
 bool JsonToFloat(const json& v, float& out);
-template <>
-struct FieldCodec<float> {
-  static std::string Name() { return "float"; }
-  static void Read(float& f, const json& v, FieldContext& ctx, const std::string& w) {
-    if (!JsonToFloat(v, f))
-      ctx.Error(w, v.is_number() ? "number out of range for a float"
-                                 : "expected float, got " + JsonTypeName(v));
-  }
-  static json Write(const float& f) { return f; }
-};
-template <>
-struct FieldCodec<std::string> {
-  static std::string Name() { return "string"; }
-  static void Read(std::string& f, const json& v, FieldContext& ctx, const std::string& w) {
-    if (v.is_string())
-      f = v.get<std::string>();
-    else
-      ctx.Error(w, "expected string, got " + JsonTypeName(v));
-  }
-  static json Write(const std::string& f) { return f; }
-};
 // Up to n floats from a list [a, b, ...] or an object keyed by the letters of `keys`
 // ({"x": .., "y": ..}); the first minN are required, no other entry or key is allowed.
 bool ReadFloats(const json& v, float* out, size_t n, size_t minN, std::string_view keys);
+bool ParseColor(const json& v, Color& out);
+
+// The plain field types' codecs are compiled once, in FieldCodecPlain.cpp: every registration
+// file uses them, and their bodies are where the JSON library's templates get instantiated.
+template <>
+struct FieldCodec<bool> {
+  static std::string Name();
+  static void Read(bool& f, const json& v, FieldContext& ctx, const std::string& w);
+  static json Write(const bool& f);
+};
+template <>
+struct FieldCodec<int> {
+  static std::string Name();
+  static void Read(int& f, const json& v, FieldContext& ctx, const std::string& w);
+  static json Write(const int& f);
+};
+template <>
+struct FieldCodec<float> {
+  static std::string Name();
+  static void Read(float& f, const json& v, FieldContext& ctx, const std::string& w);
+  static json Write(const float& f);
+};
+template <>
+struct FieldCodec<std::string> {
+  static std::string Name();
+  static void Read(std::string& f, const json& v, FieldContext& ctx, const std::string& w);
+  static json Write(const std::string& f);
+};
 template <>
 struct FieldCodec<Vec2> {
-  static std::string Name() { return "Vec2"; }
-  static void Read(Vec2& f, const json& v, FieldContext& ctx, const std::string& w) {
-    float a[2] = {0, 0};
-    if (ReadFloats(v, a, 2, 2, "xy"))
-      f = {a[0], a[1]};
-    else
-      ctx.Error(w, "expected Vec2 [x, y] or {\"x\", \"y\"}, got " + JsonTypeName(v));
-  }
-  static json Write(const Vec2& f) { return json::array({f.x, f.y}); }
+  static std::string Name();
+  static void Read(Vec2& f, const json& v, FieldContext& ctx, const std::string& w);
+  static json Write(const Vec2& f);
 };
 template <>
 struct FieldCodec<Vec3> {
-  static std::string Name() { return "Vec3"; }
-  static void Read(Vec3& f, const json& v, FieldContext& ctx, const std::string& w) {
-    float a[3] = {0, 0, 0};
-    if (ReadFloats(v, a, 3, 2, "xyz"))
-      f = {a[0], a[1], a[2]};
-    else
-      ctx.Error(w, "expected Vec3 [x, y, z] or {\"x\", \"y\"[, \"z\"]}, got " + JsonTypeName(v));
-  }
-  static json Write(const Vec3& f) { return json::array({f.x, f.y, f.z}); }
+  static std::string Name();
+  static void Read(Vec3& f, const json& v, FieldContext& ctx, const std::string& w);
+  static json Write(const Vec3& f);
 };
-bool ParseColor(const json& v, Color& out);
 template <>
 struct FieldCodec<Color> {
-  static std::string Name() { return "Color"; }
-  static void Read(Color& f, const json& v, FieldContext& ctx, const std::string& w) {
-    if (!ParseColor(v, f))
-      ctx.Error(
-          w,
-          "expected Color \"#rrggbb[aa]\", [r, g, b, a] or {\"r\", \"g\", \"b\"[, \"a\"]}, got " +
-              JsonTypeName(v));
-  }
-  static json Write(const Color& f) { return json::array({f.r, f.g, f.b, f.a}); }
+  static std::string Name();
+  static void Read(Color& f, const json& v, FieldContext& ctx, const std::string& w);
+  static json Write(const Color& f);
 };
 template <>
 struct FieldCodec<Ease> {
-  static std::string Name() { return "Ease"; }
-  static void Read(Ease& f, const json& v, FieldContext& ctx, const std::string& w) {
-    if (v.is_string())
-      if (auto e = EaseFromName(v.get<std::string>())) {
-        f = *e;
-        return;
-      }
-    ctx.Error(w, "expected an ease name, got " +
-                     (v.is_string() ? v.get<std::string>() : JsonTypeName(v)));
-  }
-  static json Write(const Ease& f) { return std::string(EaseName(f)); }
+  static std::string Name();
+  static void Read(Ease& f, const json& v, FieldContext& ctx, const std::string& w);
+  static json Write(const Ease& f);
 };
+
 template <>
 struct FieldCodec<Handle<GameObject>> {
-  static std::string Name() { return "GameObject"; }
-  static void Read(Handle<GameObject>& f, const json& v, FieldContext& ctx, const std::string& w) {
-    if (v.is_object() && v.contains("prefab"))
-      f = ctx.MakeTemplate(v, w);
-    else
-      f = ctx.ResolveObject(v, w);
-  }
+  static std::string Name();
+  static void Read(Handle<GameObject>& f, const json& v, FieldContext& ctx, const std::string& w);
   static json Write(const Handle<GameObject>& f);
-  static void Remap(Handle<GameObject>& f, const RemapTable& t) { f = t.Find(f.Get()); }
+  static void Remap(Handle<GameObject>& f, const RemapTable& t);
 };
 Component* ResolveComponentRef(GameObject* o, const json& v, const std::type_info& want,
                                FieldContext& ctx, const std::string& where);
@@ -184,14 +138,10 @@ void ReadEvent(Event& e, const json& v, FieldContext& ctx, const std::string& w)
 json WriteEvent(const Event& e);
 template <>
 struct FieldCodec<Event> {
-  static std::string Name() { return "Event"; }
-  static void Read(Event& f, const json& v, FieldContext& ctx, const std::string& w) {
-    ReadEvent(f, v, ctx, w);
-  }
-  static json Write(const Event& f) { return WriteEvent(f); }
-  static void Remap(Event& f, const RemapTable& t) {
-    for (auto& b : f.bindings) b.target = t.Find(b.target.Get());
-  }
+  static std::string Name();
+  static void Read(Event& f, const json& v, FieldContext& ctx, const std::string& w);
+  static json Write(const Event& f);
+  static void Remap(Event& f, const RemapTable& t);
 };
 template <class T>
 struct FieldCodec<std::vector<T>> {

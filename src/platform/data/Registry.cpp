@@ -9,9 +9,30 @@
 
 namespace sb {
 
+namespace {
+Registry*& Current() {
+  static Registry program;
+  static Registry* current = &program;
+  return current;
+}
+}  // namespace
+
 Registry& Registry::Get() {
-  static Registry r;
-  return r;
+  return *Current();
+}
+
+bool Registry::MarkDone(std::string_view set) {
+  if (std::find(done_.begin(), done_.end(), set) != done_.end()) return false;
+  done_.emplace_back(set);
+  return true;
+}
+
+ScopedRegistry::ScopedRegistry() : own_(std::make_unique<Registry>()), previous_(Current()) {
+  Current() = own_.get();
+}
+
+ScopedRegistry::~ScopedRegistry() {
+  Current() = previous_;
 }
 
 const TypeInfo* Registry::Find(std::string_view name) const {
@@ -41,14 +62,14 @@ std::vector<std::string> Registry::TypeNames() const {
 }
 
 TypeInfo& Registry::AddType(std::string name, std::type_index t) {
+  // A second registration would replace the first one's fields and handlers unseen.
+  if (types_.count(name)) throw RegistrationError(name, "registered twice");
+  if (auto it = byType_.find(t); it != byType_.end())
+    throw RegistrationError(name, "the same C++ type is already registered as " + it->second->name);
   auto& slot = types_[name];
-  if (!slot) slot = std::make_unique<TypeInfo>();
-  // Registering again replaces the description (tests register the same types repeatedly).
+  slot = std::make_unique<TypeInfo>();
   slot->name = name;
   slot->type = t;
-  slot->fields.clear();
-  slot->handlers.clear();
-  slot->base = nullptr;
   byType_[t] = slot.get();
   return *slot;
 }

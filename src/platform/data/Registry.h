@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -54,9 +55,20 @@ struct TypeInfo {
   void ForEachField(const std::function<void(const FieldInfo&)>& fn) const;
 };
 
+// A registration mistake, found at start-up: the message names the type and the member.
+class RegistrationError : public std::logic_error {
+ public:
+  RegistrationError(const std::string& type, const std::string& problem)
+      : std::logic_error("registering " + type + ": " + problem) {}
+};
+
 class Registry {
  public:
+  // The registry in use: the program's own, or a test's while a ScopedRegistry lives.
   static Registry& Get();
+  // Marks a set of registrations as done in this registry; false when it already was, so that a
+  // set registers once per registry.
+  bool MarkDone(std::string_view set);
   const TypeInfo* Find(std::string_view name) const;
   const TypeInfo* Find(std::type_index t) const;
   const RecordInfo* FindRecord(std::type_index t) const;
@@ -72,6 +84,21 @@ class Registry {
   std::map<std::type_index, TypeInfo*> byType_;
   std::map<std::type_index, std::unique_ptr<RecordInfo>> records_;
   std::map<std::type_index, std::unique_ptr<EnumInfo>> enums_;
+  std::vector<std::string> done_;
+};
+
+// A registry of a test's own: registrations while it lives go to a fresh registry, which goes
+// away with it, so that tests never register into the program's registry or see each other's.
+class ScopedRegistry {
+ public:
+  ScopedRegistry();
+  ~ScopedRegistry();
+  ScopedRegistry(const ScopedRegistry&) = delete;
+  ScopedRegistry& operator=(const ScopedRegistry&) = delete;
+
+ private:
+  std::unique_ptr<Registry> own_;
+  Registry* previous_;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -101,6 +128,8 @@ class TypeBuilder {
   template <class F, class Owner>
   TypeBuilder& Field(std::string name, F Owner::*member) {
     static_assert(std::is_base_of_v<Owner, T>);
+    // Lookups stop at the first match: a second field of this name could never be set.
+    if (info_.FindField(name)) throw RegistrationError(info_.name, "two fields \"" + name + "\"");
     FieldInfo fi;
     fi.name = name;
     fi.typeName = FieldCodec<F>::Name();
@@ -123,6 +152,8 @@ class TypeBuilder {
   template <class R, class Owner, class... P>
   TypeBuilder& Handler(std::string name, R (Owner::*method)(P...)) {
     static_assert(std::is_base_of_v<Owner, T>);
+    if (info_.FindHandler(name))
+      throw RegistrationError(info_.name, "two handlers \"" + name + "\"");
     HandlerInfo hi;
     hi.name = name;
     (hi.params.push_back(ArgTypeName<std::decay_t<P>>()), ...);
@@ -134,9 +165,16 @@ class TypeBuilder {
     return *this;
   }
 
-  // Declares that T derives from an already registered type (its fields and handlers apply).
-  TypeBuilder& Base(std::string_view baseName) {
-    info_.base = Registry::Get().Find(baseName);
+  // Declares that T derives from B, whose fields and handlers then apply to T. Named by its C++
+  // type: a base registered later, or never, is reported at start-up instead of leaving T
+  // without the base's fields and handlers.
+  template <class B>
+  TypeBuilder& Base() {
+    static_assert(std::is_base_of_v<B, T> && !std::is_same_v<B, T>);
+    info_.base = Registry::Get().Find(typeid(B));
+    if (!info_.base) throw RegistrationError(info_.name, "base type is not registered yet");
+    if (!info_.fields.empty() || !info_.handlers.empty())
+      throw RegistrationError(info_.name, "base named after its own fields or handlers");
     return *this;
   }
 
@@ -145,7 +183,9 @@ class TypeBuilder {
   static bool CallWith(T& obj, M method, const std::vector<Arg>& args, std::string& err,
                        std::index_sequence<I...>) {
     std::tuple<D...> vals;
-    if (args.size() < sizeof...(D)) {
+    // Exactly as many as it takes, as a scene file's binding must give: an extra one is a
+    // mistake in the caller, not something to drop.
+    if (args.size() != sizeof...(D)) {
       err = "needs " + std::to_string(sizeof...(D)) + " argument(s), got " +
             std::to_string(args.size());
       return false;

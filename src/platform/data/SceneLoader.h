@@ -75,9 +75,4 @@ class SceneLoader {
   std::filesystem::path root_;
 };
 
-// Checks one file (scene or prefab) or every JSON file below a folder; returns the problems.
-std::vector<std::string> ValidateFile(const std::filesystem::path& assetRoot,
-                                      const std::string& relativeFile);
-std::vector<std::string> ValidateTree(const std::filesystem::path& assetRoot);
-
 }  // namespace sb

@@ -9,10 +9,8 @@
 //   Start()      once, at the start of the first frame in which component and object are both
 //                active, before that frame's first Update. A component authored disabled gets
 //                it in the frame after it is first enabled.
-//   Per frame, see World::Step for the phases: trigger contacts (OnTriggerEnter2D/Exit2D),
-//                pointer events (OnMouseDown / OnMouseDrag every held frame / OnMouseUp to the
-//                object that got the press), Start, Update, timed sequences, tweens, LateUpdate,
-//                end-of-frame flush (destroys, then a pending scene load, then OnSceneLoaded).
+//   Per frame: in the phases World.h lists (the one place they are written down), with
+//                OnMouseDrag every held frame and OnMouseUp to the object that got the press.
 //   OnDisable()  when component or object stops being active, and before OnDestroy.
 //   OnDestroy()  at the end of the frame in which Destroy was asked for (only if Awake ran).
 // Hiding an object stops the timed sequences of all its components; disabling a component does

@@ -25,9 +25,26 @@ bool InTemplateTree(const GameObject* o) {
     if (o->isTemplate()) return true;
   return false;
 }
+
+// The worlds alive, oldest first; the newest is the one that runs.
+std::vector<World*>& LiveWorlds() {
+  static std::vector<World*> worlds;
+  return worlds;
+}
 }  // namespace
 
+size_t WorldContext::NextId() {
+  static size_t next = 0;
+  return next++;
+}
+
+WorldContext* RunningContext() {
+  auto& worlds = LiveWorlds();
+  return worlds.empty() ? nullptr : &worlds.back()->context;
+}
+
 World::World(Services s) : services(s), catalogue_(std::make_unique<SceneCatalogue>()) {
+  LiveWorlds().push_back(this);
   if (!services.settings) {
     ownSettings_ = std::make_unique<MemorySettings>();
     services.settings = ownSettings_.get();
@@ -47,6 +64,8 @@ World::~World() {
   // Everything goes, kept objects included; OnDestroy runs for each awoken component.
   for (auto& r : roots_) r->keepAcrossLoads_ = false;
   ClearScene();
+  // Gone from the live worlds only now: OnDestroy above may still read this world's instances.
+  std::erase(LiveWorlds(), this);
 }
 
 GameObject& World::CreateObject(std::string name, GameObject* parent) {

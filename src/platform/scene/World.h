@@ -37,6 +37,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Time.h"
+#include "platform/scene/WorldContext.h"
 #include "platform/services/Services.h"
 #include "platform/text/LineCatalogue.h"
 
@@ -59,6 +60,7 @@ class World {
   Camera camera;
   Physics2D physics{*this};
   TweenManager tweens{*this};
+  WorldContext context;
   Services services;
   ISettings& settings() const { return *services.settings; }
   ILog& log() const { return *services.log; }

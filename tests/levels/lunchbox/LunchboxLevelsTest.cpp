@@ -34,7 +34,6 @@ struct GameplayLevel {
       : name(std::move(levelName)), index(test::LevelIndexOf(name)) {
     if (index < 0) ADD_FAILURE() << name << " is not in the main sequence";
     RegisterGameTypes();
-    gameManager::gamePaused = false;
     g.svc.settings.SetInt(keys::FirstPlay, 1);
     g.svc.settings.SetInt(keys::Level_Number, index + 1);
     g.svc.settings.SetInt(keys::Sound, 1);

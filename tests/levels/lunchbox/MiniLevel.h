@@ -29,12 +29,10 @@ class MiniLevel {
  public:
   explicit MiniLevel(bool withHandler = true) {
     RegisterGameTypes();
-    gameManager::gamePaused = false;
     g.svc.settings.SetInt(keys::Sound, 1);
     root = &w().CreateObject("Level3");
     if (withHandler) level = &root->AddComponent<LevelHandler>();
   }
-  ~MiniLevel() { gameManager::gamePaused = false; }
 
   World& w() { return g.w(); }
 

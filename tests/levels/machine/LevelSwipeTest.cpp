@@ -377,7 +377,7 @@ TEST_F(LevelSwipeTest, UsedUpStockShowsTheNextTrayAndPart) {
   ls->TraysButtonPress(1);
   Slide({goods[1][0], goods[1][1], goods[1][2], goods[1][3]});
   EXPECT_EQ(ls->ActiveParts, 2);
-  EXPECT_TRUE(ls->allPartsActiveForTests());
+  EXPECT_EQ(ls->ActiveParts, ls->TotalPartsToActive);
   EXPECT_EQ(ls->taskCount, 8);
 }
 
@@ -440,12 +440,14 @@ TEST_F(LevelSwipeTest, ClosedDoorArmsThePowerButtonWhichEndsTheLevel) {
 TEST_F(LevelSwipeTest, FilledParticlesAreCycledInTurn) {
   Build(3);
   const int expected[] = {1, 2, 0, 1};
+  int plays[3] = {0, 0, 0};
   for (int idx : expected) {
+    SCOPED_TRACE(idx);
     ls->RandomParticleGenerator();
-    EXPECT_EQ(ls->paticelIndexForTests(), idx);
+    ++plays[idx];
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(filled[i]->playCount(), plays[i]);
   }
-  EXPECT_EQ(filled[0]->playCount(), 1);
-  EXPECT_EQ(filled[1]->playCount(), 2);
+  // The log line's text is the game's own.
   EXPECT_TRUE(game.svc.log.Contains("INex of particle : 2"));
 }
 

@@ -7,6 +7,7 @@
 #include "platform/data/Registry.h"
 #include "platform/data/SceneLoader.h"
 #include "platform/headless/HeadlessGame.h"
+#include "tools/Validate.h"
 
 namespace sb::test {
 namespace {
@@ -20,6 +21,7 @@ class Probe : public Component {
 
 class DeferredContent : public ::testing::Test {
  protected:
+  ScopedRegistry registry;
   std::filesystem::path root;
   void SetUp() override {
     RegisterEngineTypes();

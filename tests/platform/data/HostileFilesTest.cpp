@@ -8,10 +8,12 @@
 
 #include "platform/data/Registry.h"
 #include "platform/data/SceneLoader.h"
+#include "platform/examples/ExampleComponents.h"
 #include "platform/headless/HeadlessServices.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/World.h"
 #include "platform/ui/UI.h"
+#include "tools/Validate.h"
 
 namespace sb::test {
 namespace {
@@ -20,8 +22,10 @@ namespace fs = std::filesystem;
 
 class HostileFiles : public ::testing::Test {
  protected:
+  ScopedRegistry registry;
   void SetUp() override {
     RegisterEngineTypes();
+    RegisterExampleTypes();
     base = fs::temp_directory_path() /
            ("sb-hostile-" + std::to_string(::getpid()) + "-" +
             ::testing::UnitTest::GetInstance()->current_test_info()->name());

@@ -9,6 +9,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/scene/SceneCatalogue.h"
 #include "platform/ui/UI.h"
+#include "tools/Validate.h"
 
 namespace sb::test {
 namespace {
@@ -30,9 +31,11 @@ class Target : public Component {
 // A scratch asset folder written by each test.
 class SceneFiles : public ::testing::Test {
  protected:
+  ScopedRegistry registry;
   std::filesystem::path root;
   void SetUp() override {
     RegisterEngineTypes();
+    RegisterExampleTypes();
     Register<Target>("TestTarget")
         .Field("hits", &Target::hits)
         .Field("friendObj", &Target::friendObj)
@@ -182,7 +185,9 @@ TEST_F(SceneFiles, ScenesLoadAtTheEndOfTheFrameByNameOrIndex) {
 }
 
 TEST(ExampleScene, RunsATweenASequenceAndATriggerContact) {
+  ScopedRegistry registry;
   RegisterEngineTypes();
+  RegisterExampleTypes();
   HeadlessGame g;
   ASSERT_TRUE(g.Load("91EngineExample"));
   GameObject* star = g.Find("Star");
@@ -200,7 +205,9 @@ TEST(ExampleScene, RunsATweenASequenceAndATriggerContact) {
 }
 
 TEST(ExampleScene, ValidatorRejectsABrokenCopyNamingFileAndField) {
+  ScopedRegistry registry;
   RegisterEngineTypes();
+  RegisterExampleTypes();
   auto root = std::filesystem::temp_directory_path() / "sbscene-broken-copy";
   std::filesystem::remove_all(root);
   std::filesystem::create_directories(root / "scenes");

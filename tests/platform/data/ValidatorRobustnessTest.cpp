@@ -9,6 +9,7 @@
 #include "game/GameTypes.h"
 #include "platform/data/SceneLoader.h"
 #include "platform/headless/HeadlessGame.h"
+#include "tools/Validate.h"
 
 namespace sb::test {
 namespace {

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/data/Registry.h"
+#include "platform/examples/ExampleComponents.h"
 #include "platform/headless/HeadlessGame.h"
 #include "platform/headless/ScriptParser.h"
 #include "platform/headless/ScriptRunner.h"
@@ -96,7 +97,13 @@ TEST(ScriptParser, CommentsQuotesAndNamePathsSplitAsWritten) {
 
 class ScriptRun : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { RegisterEngineTypes(); }
+  static inline std::unique_ptr<ScopedRegistry> registry;
+  static void SetUpTestSuite() {
+    registry = std::make_unique<ScopedRegistry>();
+    RegisterEngineTypes();
+    RegisterExampleTypes();
+  }
+  static void TearDownTestSuite() { registry.reset(); }
 
   void SetUp() override {
     root = fs::temp_directory_path() /

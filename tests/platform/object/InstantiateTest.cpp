@@ -1,5 +1,6 @@
 #include "../EngineFixture.h"
 #include "platform/data/Registry.h"
+#include "platform/examples/ExampleComponents.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/SceneCatalogue.h"
 
@@ -21,6 +22,7 @@ class Copies : public EngineTest {
  protected:
   void SetUp() override {
     RegisterEngineTypes();
+    RegisterExampleTypes();
     Register<Piece>("TestPiece")
         .Field("value", &Piece::value)
         .Field("label", &Piece::label)

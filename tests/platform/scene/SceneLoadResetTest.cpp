@@ -9,6 +9,7 @@
 #include "platform/data/SceneLoader.h"
 #include "platform/headless/HeadlessGame.h"
 #include "platform/physics/Physics2D.h"
+#include "tools/Validate.h"
 
 namespace sb::test {
 namespace {

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "platform/data/Registry.h"
+#include "platform/examples/ExampleComponents.h"
 #include "platform/headless/HeadlessGame.h"
 #include "platform/render/Sprite.h"
 #include "platform/sdl/Offscreen.h"
@@ -18,7 +19,13 @@ namespace fs = std::filesystem;
 
 class Screenshot : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { RegisterEngineTypes(); }
+  static inline std::unique_ptr<ScopedRegistry> registry;
+  static void SetUpTestSuite() {
+    registry = std::make_unique<ScopedRegistry>();
+    RegisterEngineTypes();
+    RegisterExampleTypes();
+  }
+  static void TearDownTestSuite() { registry.reset(); }
 
   void SetUp() override {
     root = fs::temp_directory_path() /

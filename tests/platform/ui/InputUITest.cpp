@@ -1,5 +1,6 @@
 #include "../EngineFixture.h"
 #include "platform/data/Registry.h"
+#include "platform/examples/ExampleComponents.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/ui/UI.h"
 
@@ -18,6 +19,7 @@ class Pointer : public EngineTest {
  protected:
   void SetUp() override {
     RegisterEngineTypes();
+    RegisterExampleTypes();
     Register<Clicks>("TestClicks")
         .Handler("OnClick", &Clicks::OnClick)
         .Handler("OnNumber", &Clicks::OnNumber);

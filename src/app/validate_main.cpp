@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "game/GameTypes.h"
-#include "platform/data/SceneLoader.h"
 #include "platform/services/AssetDir.h"
+#include "tools/Validate.h"
 
 int main(int argc, char** argv) {
   sb::RegisterGameTypes();

@@ -1,0 +1,153 @@
+# Layers of the program. Each layer is a library of folders below src/ whose include root holds
+# links to those folders only: a layer reaches a lower layer's headers by linking it, and a
+# higher layer's not at all, so an include that runs upward does not compile. The include check
+# (scripts/check-layers.py) reads the same table to catch it in headers no lower layer compiles.
+
+# Gives `target` an include root of its own that holds links to the named folders of src/.
+function(snackbox_include_root target)
+  set(root ${CMAKE_BINARY_DIR}/layers/${target})
+  foreach(folder ${ARGN})
+    cmake_path(GET folder PARENT_PATH parent)
+    file(MAKE_DIRECTORY ${root}/${parent})
+    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/${folder} ${root}/${folder} SYMBOLIC)
+  endforeach()
+  target_include_directories(${target} PUBLIC ${root})
+endfunction()
+
+# Records what a layer may include (its folders and everything its lower layers may) for the
+# include check.
+function(snackbox_layer_table target)
+  cmake_parse_arguments(PARSE_ARGV 1 L "FLAT" "" "FOLDERS;ON")
+  set(visible ${L_FOLDERS})
+  foreach(dep ${L_ON})
+    get_property(v GLOBAL PROPERTY SNACKBOX_SEES_${dep})
+    list(APPEND visible ${v})
+  endforeach()
+  list(REMOVE_DUPLICATES visible)
+  set_property(GLOBAL PROPERTY SNACKBOX_SEES_${target} ${visible})
+  string(REPLACE ";" " " folders "${L_FOLDERS}")
+  string(REPLACE ";" " " visible "${visible}")
+  set(flat "")
+  if(L_FLAT)
+    set(flat " flat")
+  endif()
+  set_property(GLOBAL APPEND PROPERTY SNACKBOX_LAYER_LINES "${target}${flat}: ${folders}: ${visible}")
+endfunction()
+
+# snackbox_layer(<target> FOLDERS <folder>... [ON <lower layer or library>...] [FLAT]
+#                [SOURCES <extra source>...] [EXCLUDE <regex>])
+# FLAT takes the folders' own files only, not their subfolders' (another layer's).
+function(snackbox_layer target)
+  cmake_parse_arguments(PARSE_ARGV 1 L "FLAT" "EXCLUDE" "FOLDERS;ON;SOURCES")
+  set(sources ${L_SOURCES})
+  foreach(folder ${L_FOLDERS})
+    if(L_FLAT)
+      file(GLOB found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${folder}/*.cpp)
+    else()
+      file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${folder}/*.cpp)
+    endif()
+    list(APPEND sources ${found})
+  endforeach()
+  if(L_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "${L_EXCLUDE}")
+  endif()
+  add_library(${target} STATIC ${sources})
+  snackbox_include_root(${target} ${L_FOLDERS})
+  target_link_libraries(${target} PUBLIC ${L_ON})
+  set(flat "")
+  if(L_FLAT)
+    set(flat FLAT)
+  endif()
+  snackbox_layer_table(${target} FOLDERS ${L_FOLDERS} ON ${L_ON} ${flat})
+endfunction()
+
+# Writes the table for the include check; call once every layer is declared.
+function(snackbox_write_layer_table file)
+  get_property(lines GLOBAL PROPERTY SNACKBOX_LAYER_LINES)
+  string(REPLACE ";" "\n" text "${lines}")
+  file(WRITE ${file} "${text}\n")
+endfunction()
+
+# Precompiled standard and JSON headers. The registration files, the scene loader and the
+# script runner spend most of their time in <nlohmann/json.hpp> and the containers. Three carriers
+# build one each, for the targets compiled with the engine's flags, with SDL's (they define macros
+# of the C library) and with GoogleTest; a target with compile definitions of its own builds its
+# own.
+set(SNACKBOX_PCH_HEADERS <algorithm> <functional> <map> <memory> <optional> <string>
+    <string_view> <vector> <nlohmann/json.hpp>)
+
+# Whether `target` links `lib`, directly or through other targets.
+function(_snackbox_links_to target lib out)
+  set(${out} FALSE PARENT_SCOPE)
+  set(todo ${target})
+  set(seen "")
+  while(todo)
+    list(POP_FRONT todo t)
+    if(t IN_LIST seen OR NOT TARGET ${t})
+      continue()
+    endif()
+    list(APPEND seen ${t})
+    get_target_property(links ${t} LINK_LIBRARIES)
+    if(NOT links)
+      continue()
+    endif()
+    if(lib IN_LIST links)
+      set(${out} TRUE PARENT_SCOPE)
+      return()
+    endif()
+    list(APPEND todo ${links})
+  endwhile()
+endfunction()
+
+# A target that only carries a precompiled header for others to reuse: built first and alone, so
+# that no library waits for another library's files before it starts compiling its own.
+function(_snackbox_pch_carrier name headers)
+  set(src ${CMAKE_BINARY_DIR}/generated/${name}.cpp)
+  if(NOT EXISTS ${src})
+    file(WRITE ${src} "// Carries the precompiled header of the targets that reuse it.\n")
+  endif()
+  add_library(${name} STATIC ${src})
+  target_link_libraries(${name} PRIVATE ${ARGN})
+  target_precompile_headers(${name} PRIVATE ${headers})
+endfunction()
+
+function(snackbox_precompile_headers)
+  if(SNACKBOX_WEB OR SNACKBOX_NO_PCH)
+    return()
+  endif()
+  _snackbox_pch_carrier(sb_pch "${SNACKBOX_PCH_HEADERS}" nlohmann_json::nlohmann_json)
+  if(TARGET PkgConfig::SDL2)
+    _snackbox_pch_carrier(sb_pch_sdl "${SNACKBOX_PCH_HEADERS}" nlohmann_json::nlohmann_json
+                          PkgConfig::SDL2)
+  endif()
+  # The test programs' files all start with GoogleTest's header, as heavy as the JSON one.
+  set(test_headers ${SNACKBOX_PCH_HEADERS} <gtest/gtest.h>)
+  if(TARGET GTest::gtest)
+    _snackbox_pch_carrier(sb_pch_tests "${test_headers}" nlohmann_json::nlohmann_json GTest::gtest)
+  endif()
+  get_property(targets DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(t ${targets})
+    get_target_property(type ${t} TYPE)
+    if(t MATCHES "^sb_pch" OR NOT type MATCHES "^(STATIC_LIBRARY|EXECUTABLE)$")
+      continue()
+    endif()
+    get_target_property(defs ${t} COMPILE_DEFINITIONS)
+    _snackbox_links_to(${t} PkgConfig::SDL2 on_sdl)
+    _snackbox_links_to(${t} GTest::gtest on_gtest)
+    if(defs)
+      if(on_gtest)
+        target_precompile_headers(${t} PRIVATE ${test_headers})
+      else()
+        target_precompile_headers(${t} PRIVATE ${SNACKBOX_PCH_HEADERS})
+      endif()
+    elseif(on_sdl AND on_gtest)
+      target_precompile_headers(${t} PRIVATE ${test_headers})
+    elseif(on_sdl)
+      target_precompile_headers(${t} REUSE_FROM sb_pch_sdl)
+    elseif(on_gtest)
+      target_precompile_headers(${t} REUSE_FROM sb_pch_tests)
+    else()
+      target_precompile_headers(${t} REUSE_FROM sb_pch)
+    endif()
+  endforeach()
+endfunction()
