@@ -1,5 +1,6 @@
 #include "app/autoplay/BotView.h"
 
+#include "core/NextMove.h"
 #include "effects/MyButton.h"
 #include "levels/lunchbox/DragObjects.h"
 #include "levels/lunchbox/DragToys.h"
@@ -14,12 +15,6 @@ namespace sb {
 namespace {
 // Presses on scene objects skip this layer (the engine's ignore-raycast layer).
 constexpr uint32_t kPressMask = ~(1u << 2);
-
-bool IsUnder(const GameObject* o, const GameObject& ancestor) {
-  for (; o; o = o->parent())
-    if (o == &ancestor) return true;
-  return false;
-}
 }  // namespace
 
 World& BotView::world() const {
@@ -51,14 +46,7 @@ bool BotView::OnScreen(Vec2 screen) {
 
 bool BotView::ReachableAt(const GameObject& o, Vec2 screen) const {
   // A child presses only what it can see: nothing beyond the screen's edge.
-  if (!OnScreen(screen)) return false;
-  World& w = world();
-  GameObject* ui = w.UIHit(screen);
-  if (o.GetComponent<RectTransform>()) return IsUnder(ui, o);
-  if (ui) return false;
-  Vec3 p = w.camera.ScreenToWorldPoint({screen.x, screen.y, 0});
-  Collider2D* hit = w.physics.OverlapPoint(p.xy(), kPressMask);
-  return hit && &hit->gameObject() == &o;
+  return OnScreen(screen) && FingerReaches(world(), o, screen);
 }
 
 bool BotView::Reachable(const GameObject& o) const {
