@@ -43,7 +43,13 @@ void DrawList::Add(SDL_Texture* tex, SDL_BlendMode blend, const SDL_Vertex* v, i
   vertices_.insert(vertices_.end(), v, v + vertexCount);
   const int first = int(indices_.size());
   for (int i = 0; i < indexCount; ++i) indices_.push_back(base + idx[i]);
-  items_.push_back({tex, blend, first, indexCount, b, covers, false});
+  items_.push_back({tex, blend, first, indexCount, {}, b, covers, false});
+}
+
+void DrawList::AddRect(const SDL_FRect& rect, SDL_Color color, SDL_BlendMode blend, bool covers) {
+  if (rect.w <= 0 || rect.h <= 0) return;
+  items_.push_back({nullptr, blend, 0, 0, color,
+                    Box{rect.x, rect.y, rect.x + rect.w, rect.y + rect.h}, covers, false});
 }
 
 void DrawList::MarkHidden() {
@@ -103,6 +109,17 @@ void DrawList::Flush(SDL_Renderer* r) {
   for (const Item& it : items_) {
     if (it.hidden) {
       ++stats_.hidden;
+      continue;
+    }
+    if (it.indexCount == 0) {
+      Submit(r, tex, blend);
+      const SDL_FRect rect{it.box.x0, it.box.y0, it.box.x1 - it.box.x0, it.box.y1 - it.box.y0};
+      SDL_SetRenderDrawBlendMode(r, it.blend);
+      SDL_SetRenderDrawColor(r, it.color.r, it.color.g, it.color.b, it.color.a);
+      SDL_RenderFillRectF(r, &rect);
+      SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+      ++stats_.drawn;
+      ++stats_.batches;
       continue;
     }
     if (!batch_.empty() && (it.tex != tex || it.blend != blend)) Submit(r, tex, blend);

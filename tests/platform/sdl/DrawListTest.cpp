@@ -68,11 +68,11 @@ TEST_F(DrawLess, OnlyWhatAnOpaquePanelWhollyCoversIsLeftOut) {
   const struct {
     const char* label;
     std::string canvas;
-    float turn;  // degrees, the panel's
-    int hidden;
+    float turn;   // degrees, the panel's
+    int hidden;   // draws left out: the squares, and the background under a full-screen panel
     int r, g, b;  // at the first square's centre
   } cases[] = {
-      {"a full-screen opaque backdrop", panel("[1080, 1920]", "#2040ff", ""), 0, 3, 32, 64, 255},
+      {"a full-screen opaque backdrop", panel("[1080, 1920]", "#2040ff", ""), 0, 4, 32, 64, 255},
       {"a translucent backdrop", panel("[1080, 1920]", "#2040ff80", ""), 0, 0, 144, 32, 128},
       {"an opaque panel over the middle only", panel("[700, 700]", "#2040ff", ""), 0, 2, 32, 64,
        255},
