@@ -60,6 +60,11 @@ bool View::Inside(float px, float py) const {
   return d.x >= 0 && d.x <= kW && d.y >= 0 && d.y <= kH;
 }
 
+SceneRenderer::SceneRenderer(SDL_Renderer* r, ArtCache& art) : r_(r), art_(art) {
+  SDL_RendererInfo info;
+  software_ = r && SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
 SDL_FPoint SceneRenderer::WorldToPixels(const World& w, Vec3 p) const {
   return v_.ToPixels(w.camera.WorldToScreenPoint(p).xy());
 }
@@ -119,16 +124,15 @@ void SceneRenderer::DrawQuad(const ArtTexture* tex, const Quad& q, float u0, flo
   // An opaque colour or picture needs no blending, and an unturned one hides what is under it.
   SDL_Texture* t = tex ? tex->tex : nullptr;
   const bool opaque = c.a == 255 && (!t || tex->opaque);
+  const SDL_BlendMode mode = opaque && software_ ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
   const SDL_FPoint &tl = vx.front().position, &br = vx.back().position;
-  if (!t && !turned && q.p[0].y == q.p[1].y && q.p[0].x == q.p[3].x && q.p[1].x == q.p[2].x &&
-      q.p[3].y == q.p[2].y) {
+  if (software_ && !t && !turned && q.p[0].y == q.p[1].y && q.p[0].x == q.p[3].x &&
+      q.p[1].x == q.p[2].x && q.p[3].y == q.p[2].y) {
     // Its corners as the two triangles would have them, so that it covers the same pixels.
-    list_.AddRect({tl.x, tl.y, br.x - tl.x, br.y - tl.y}, c,
-                  opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, opaque);
+    list_.AddRect({tl.x, tl.y, br.x - tl.x, br.y - tl.y}, c, mode, opaque);
     return;
   }
-  list_.Add(t, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, vx.data(), int(vx.size()),
-            idx.data(), int(idx.size()), opaque && !turned);
+  list_.Add(t, mode, vx.data(), int(vx.size()), idx.data(), int(idx.size()), opaque && !turned);
 }
 
 void SceneRenderer::Draw(const World& w, const View& v, const AdPlaceholder* ads) {
@@ -139,9 +143,12 @@ void SceneRenderer::Draw(const World& w, const View& v, const AdPlaceholder* ads
   // A full-screen quad costs the software renderer a blended pass over every pixel; where the
   // design area fills the output and the background is opaque, the clear alone paints it.
   const bool noBars = v_.offX <= 0 && v_.offY <= 0;
-  if (bg.a == 255 && noBars) {
+  if (bg.a == 255 && noBars && software_) {
     // As a draw of the list, so that a full-screen picture over it (the loading panel) spares it.
     list_.AddRect({0, 0, float(v_.outW), float(v_.outH)}, bg, SDL_BLENDMODE_NONE, true);
+  } else if (bg.a == 255 && noBars) {
+    SDL_SetRenderDrawColor(r_, bg.r, bg.g, bg.b, 255);
+    SDL_RenderClear(r_);
   } else {
     SDL_SetRenderDrawColor(r_, 32, 34, 52, 255);  // letterbox bars
     SDL_RenderClear(r_);

@@ -29,7 +29,7 @@ struct View {
 
 class SceneRenderer {
  public:
-  SceneRenderer(SDL_Renderer* r, ArtCache& art) : r_(r), art_(art) {}
+  SceneRenderer(SDL_Renderer* r, ArtCache& art);
   void Draw(const World& w, const View& v, const AdPlaceholder* ads = nullptr);
   // What the last Draw sent to the renderer and what it left out.
   const DrawList::Stats& stats() const { return list_.stats(); }
@@ -68,6 +68,10 @@ class SceneRenderer {
 
   SDL_Renderer* r_;
   ArtCache& art_;
+  // SDL's software renderer, whose pixels cost the CPU: opaque draws skip blending and plain
+  // rectangles are filled. A graphics driver draws every pixel alike, and a software one
+  // (llvmpipe) compiles a shader for each new blend state, so there every draw blends as one.
+  bool software_ = false;
   View v_;
 };
 
