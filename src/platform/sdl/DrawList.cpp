@@ -11,7 +11,8 @@ namespace {
 // only what lies this far inside its edges, except at an edge of the output, past which nothing
 // shows anyway.
 constexpr float kCoverMargin = 3;
-// Covers kept for the test, the largest first; a frame has a handful of opaque panels.
+// Covers a draw is held against; past this many the smallest gives way. A frame has a handful
+// of opaque panels, and a draw is held against each.
 constexpr size_t kMaxCovers = 8;
 
 float Area(float x0, float y0, float x1, float y1) {
