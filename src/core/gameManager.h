@@ -8,6 +8,7 @@
 #include "core/GameStatus.h"
 #include "core/LevelsData.h"
 #include "core/NextMove.h"
+#include "core/SceneExit.h"
 #include "platform/audio/Audio.h"
 #include "platform/object/Component.h"
 #include "platform/object/Handle.h"
@@ -21,7 +22,7 @@ namespace sb {
 struct GamePausedFlag;
 struct LevelChosenFlag;
 
-class gameManager : public Component, public NextMoveSource {
+class gameManager : public Component, public NextMoveSource, public SceneExit::Owner {
  public:
   // The registered controller; other components reach the level through it.
   static inline Instance<gameManager> instance;
@@ -187,7 +188,7 @@ class gameManager : public Component, public NextMoveSource {
   bool BeginLeaving();
   // Leaves for a scene; when it cannot be loaded the level comes back as it was left.
   void Leave(std::string scene);
-  Sequence ComeBackIfStillHere(float after);
+  void CameBack(bool wasPaused) override;
   void ShowCompletionDialog();
   // The break card in place of a result dialog, when a break is due; false otherwise.
   bool ShowBreakCardIfDue();
@@ -199,17 +200,8 @@ class gameManager : public Component, public NextMoveSource {
   void OnFailureArrived(int dialog, bool timeOver);
   GameObject* DialogAt(int i) const;
   Sequence StarsOf(std::vector<Handle<GameObject>> stars);
-  bool leaving_ = false;
   bool progressRestored_ = false;
-  struct PanelPlace {
-    Handle<RectTransform> panel;
-    Vec2 at;
-  };
-  struct StayState {  // what the loading transition changes, to undo it when the load fails
-    bool paused = false;
-    float timeScale = 1;
-    std::vector<PanelPlace> panels;
-  } stay_;
+  SceneExit exit_;
 };
 
 }  // namespace sb

@@ -83,17 +83,7 @@ void levelManager::OnBtnClick() {
 }
 
 void levelManager::LoadingScreen(std::string SceneName, float TimeToLoad) {
-  StartCoroutine(LoadingWait(std::move(SceneName), TimeToLoad));
-  StartCoroutine(ComeBackIfStillHere(kLoadingFirstWait + TimeToLoad));
-}
-
-Sequence levelManager::ComeBackIfStillHere(float after) {
-  // A successful load ends this scene (and this sequence) at the end of the frame of the load;
-  // still here a frame later, the scene could not be loaded and the child gets the tiles back.
-  co_await WaitSeconds{after};
-  co_await NextFrame{};
-  co_await NextFrame{};
-  if (GameObject* l = Loading.Get()) l->SetActive(false);
+  exit_.Leave(*this, LoadingWait(std::move(SceneName), TimeToLoad), TimeToLoad, Loading);
 }
 
 Sequence levelManager::LoadingWait(std::string SceneName, float TimeToLoad) {
