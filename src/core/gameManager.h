@@ -32,15 +32,18 @@ class gameManager : public Component, public NextMoveSource, public SceneExit::O
   // game is finished (when it would otherwise pick one at random).
   static inline RunFlag<LevelChosenFlag> levelChosen;
 
+  // The visit's state and the four flags scenes, scripts and the bot read beside it. SetStatus
+  // is the one way to change them: the flags follow from the status (gameManager.cpp says how).
   GameStatus gameStatus = GameStatus::Start;
+  bool IsGameStart = false;  // the level's clock may run
+  bool isGameOver = false;   // the level was lost
+  bool IsCompleted = false;  // the level was won
+  bool IsTimeOver = false;   // lost to the clock
+
   int LevelNumber = 0;  // level index in play, 0-based
   std::vector<LevelsData> AllLevelsData;
   Handle<GameObject> LevelParent;
 
-  bool IsGameStart = false;
-  bool isGameOver = false;
-  bool IsCompleted = false;
-  bool IsTimeOver = false;
   bool isPuzzleMG = false;
   bool isCollectMG = false;
   bool isCatchMG = false;
@@ -119,6 +122,10 @@ class gameManager : public Component, public NextMoveSource, public SceneExit::O
   Handle<GameObject> ModePositionContainer;
   Handle<GameObject> WatchVideoBtn;
   bool IsRewardedBtn = false;
+
+  void SetStatus(GameStatus status);
+  // The countdown reached zero: the level is lost to the clock.
+  void TimeRanOut();
 
   void Awake() override;
   void Start() override;
@@ -201,6 +208,11 @@ class gameManager : public Component, public NextMoveSource, public SceneExit::O
   GameObject* DialogAt(int i) const;
   Sequence StarsOf(std::vector<Handle<GameObject>> stars);
   bool progressRestored_ = false;
+  // What the flags derive from besides the status: the story card holds the clock until go,
+  // and a level can be lost to the clock.
+  bool storyHolds_ = false;
+  bool timeRanOut_ = false;
+  void DeriveFlags();
   SceneExit exit_;
 };
 

@@ -43,12 +43,11 @@ void gameManager::OnLevelComplete() {
   if (SoundsManager::instance && SoundsManager::instance->LevelComplete_DS)
     SoundsManager::instance->LevelComplete_DS->Play();
   if (gameStatus != GameStatus::GamePlaying || IsCompleted) return;
-  gameStatus = GameStatus::LevelComplete;
+  SetStatus(GameStatus::LevelComplete);
   if (LevelNumber >= 0 && LevelNumber < static_cast<int>(AllLevelsData.size()))
     if (GameObject* root = AllLevelsData[static_cast<size_t>(LevelNumber)].Levels.Get())
       MarkLevelDone(world().settings(), root->name);
   StartCoroutine(MissionCompleted());
-  IsCompleted = true;
 }
 
 Sequence gameManager::MissionCompleted() {
@@ -194,16 +193,13 @@ void gameManager::MoveProgress(int step) {
 void gameManager::OnLevelFail() {
   if (gameStatus != GameStatus::GamePlaying || IsCompleted || isGameOver) return;
   if (SoundsManager::instance) SoundsManager::instance->PlayVibration();
-  gameStatus = GameStatus::GameOver;
+  SetStatus(GameStatus::GameOver);
   StartCoroutine(MissionFailed());
 }
 
 Sequence gameManager::MissionFailed() {
   world().time.timeScale = 1;
-  if (ShowBreakCardIfDue()) {
-    isGameOver = true;
-    co_return;
-  }
+  if (ShowBreakCardIfDue()) co_return;
   PopUpsTweening* reg = PopUpsTweening::instance.Get();
   bool timeOver = IsTimeOver;
   int dialog = timeOver ? 4 : 3;
@@ -218,7 +214,6 @@ Sequence gameManager::MissionFailed() {
         .SetEase(Ease::OutBounce)
         .OnComplete(this, [this, dialog, timeOver] { OnFailureArrived(dialog, timeOver); });
   if (SoundsManager::instance) SoundsManager::instance->Play_Sound(SoundsLocation::LevelFail);
-  isGameOver = true;
   Show(hud, false);
   co_await WaitSeconds{0.4f};
   if (world().services.ads) world().services.ads->ShowInterstitial();
