@@ -11,15 +11,12 @@
 #include "core/SoundsManager.h"
 #include "core/Utf8.h"
 #include "platform/object/At.h"
+#include "platform/object/SetShown.h"
 #include "platform/scene/World.h"
 
 namespace sb {
 
 namespace {
-
-void Show(const Handle<GameObject>& o, bool on) {
-  if (GameObject* g = o.Get()) g->SetActive(on);
-}
 
 void EnableImage(const Handle<GameObject>& o, bool on) {
   if (GameObject* g = o.Get())
@@ -119,8 +116,8 @@ void gameManager::Awake() {
 
 void gameManager::Start() {
   world().time.timeScale = 1;
-  for (auto& d : Dialogs) Show(d, false);
-  Show(TimeUi, false);
+  for (auto& d : Dialogs) SetShown(d, false);
+  SetShown(TimeUi, false);
 
   GameObject* parent = LevelParent.Get();
   for (size_t i = 0; i < AllLevelsData.size(); ++i)
@@ -138,12 +135,12 @@ void gameManager::Start() {
 void gameManager::OK_Objective() {
   const LevelsData* level = At(AllLevelsData, LevelNumber);
   gameTime = level ? level->LevelsTime : 0;
-  Show(hud, true);
+  SetShown(hud, true);
   onControlsHud(true);
   // Only the level played is built: the others stay empty shells, so that the scene's load does
   // not grow with the length of the list.
   if (GameObject* root = level ? level->Levels.Get() : nullptr) world().BuildDeferred(*root);
-  if (level) Show(level->Levels, true);
+  if (level) SetShown(level->Levels, true);
   if (GameObject* root = level ? level->Levels.Get() : nullptr)
     CountLevelPlayed(world().settings(), root->name);
   SetStatus(GameStatus::GamePlaying);
@@ -165,7 +162,7 @@ void gameManager::Update() {
 }
 
 void gameManager::GameTimer() {
-  Show(TimeUi, true);
+  SetShown(TimeUi, true);
   float dt = world().time.deltaTime();
   if (gameTime > 0) {
     gameTime -= dt;
@@ -202,10 +199,10 @@ void gameManager::Pause() {
   buttonClick();
   SetStatus(GameStatus::Pause);
   world().time.timeScale = 0;
-  Show(DialogAt(0), true);
-  Show(PopUpBG, true);
+  SetShown(DialogAt(0), true);
+  SetShown(PopUpBG, true);
   EnableImage(PopUpBGPanel, true);
-  Show(hud, false);
+  SetShown(hud, false);
   if (world().services.ads) world().services.ads->ShowInterstitial();
 }
 
@@ -215,11 +212,11 @@ void gameManager::Resume() {
   SetStatus(GameStatus::GamePlaying);
   buttonClick();
   world().time.timeScale = 1;
-  Show(DialogAt(0), false);
-  Show(hud, true);
+  SetShown(DialogAt(0), false);
+  SetShown(hud, true);
   EnableImage(PopUpBGPanel, false);
   // The pale tint belongs to the dialogs: left up, it veils the level the child goes back to.
-  Show(PopUpBG, false);
+  SetShown(PopUpBG, false);
   if (world().services.ads) world().services.ads->ShowBanner();
 }
 
@@ -231,8 +228,8 @@ void gameManager::OnInitialStory() {
   storyHolds_ = true;
   DeriveFlags();
   objective_text = StoryLine(LevelNumber);
-  Show(Story, true);
-  Show(hud, false);
+  SetShown(Story, true);
+  SetShown(hud, false);
   StartCoroutine(TypeText());
 }
 
@@ -268,7 +265,7 @@ void gameManager::Setting() {
     gamePaused = true;
     SetStatus(GameStatus::Pause);
     world().time.timeScale = 0;
-    Show(hud, false);
+    SetShown(hud, false);
   }
   sm->SettingsPanel();
 }
@@ -280,7 +277,7 @@ void gameManager::SettingsClosed() {
   gamePaused = false;
   SetStatus(GameStatus::GamePlaying);
   world().time.timeScale = 1;
-  Show(hud, true);
+  SetShown(hud, true);
 }
 
 void gameManager::OpenUrl(std::string UrlToBeLoaded) {
@@ -291,9 +288,9 @@ void gameManager::OpenUrl(std::string UrlToBeLoaded) {
 void gameManager::StartObjective() {
   world().time.timeScale = 1;
   if (!StoryShown()) return;
-  Show(Story, false);
+  SetShown(Story, false);
   if (gameStatus != GameStatus::GamePlaying) return;
-  Show(hud, true);
+  SetShown(hud, true);
   onControlsHud(true);
   SetStatus(GameStatus::GamePlaying);
 }
@@ -303,10 +300,10 @@ bool gameManager::StoryShown() const {
   return s && s->activeInHierarchy();
 }
 void gameManager::DisableCanvasComponents() {
-  Show(hud, false);
+  SetShown(hud, false);
 }
 void gameManager::EnableCanvasComponents() {
-  Show(hud, true);
+  SetShown(hud, true);
 }
 
 GameObject* gameManager::DialogAt(int i) const {

@@ -2,7 +2,7 @@
 
 #include "core/LoadingTransition.h"
 #include "core/SettingsKeys.h"
-#include "core/SoundsManager.h"
+#include "core/SharedSteps.h"
 #include "core/gameManager.h"
 #include "platform/object/At.h"
 #include "platform/object/GameObject.h"
@@ -77,9 +77,7 @@ void levelManager::BackSceneBtn() {
 }
 
 void levelManager::OnBtnClick() {
-  if (world().settings().GetInt(keys::Sound) != 1) return;
-  if (SoundsManager* sm = SoundsManager::instance.Get())
-    if (AudioSource* click = sm->ButtonSound.Get()) click->Play();
+  if (world().settings().GetInt(keys::Sound) == 1) PlayButtonSound();
 }
 
 void levelManager::LoadingScreen(std::string SceneName, float TimeToLoad) {
