@@ -36,3 +36,16 @@ function(snackbox_unity)
     endif()
   endforeach()
 endfunction()
+
+# The test programs' own files, optimised for debugging: their code runs once per case, the game
+# they call keeps the build type's optimisation, and -O2 spent a third of their compile time.
+# The precompiled header they share is built the same way, so that it still fits them.
+function(snackbox_debuggable_tests)
+  get_property(targets DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(t ${targets})
+    _snackbox_links_to(${t} GTest::gtest on_gtest)
+    if(on_gtest)
+      target_compile_options(${t} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-Og>)
+    endif()
+  endforeach()
+endfunction()
