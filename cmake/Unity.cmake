@@ -10,7 +10,6 @@ set(SNACKBOX_UNITY_BATCH 8 CACHE STRING "Files per batch when SNACKBOX_UNITY is 
 
 set(SNACKBOX_UNITY_ALONE
     # A helper or a constant of the same name as in a neighbouring file.
-    src/core/gameManagerResults.cpp
     src/core/NextMove.cpp
     src/effects/TweenController.cpp
     bench/JigsawBench.cpp
