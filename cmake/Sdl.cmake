@@ -21,13 +21,8 @@ if(FLITE_INCLUDE_DIR AND FLITE_LIB AND FLITE_VOICE_LIB AND FLITE_LANG_LIB AND FL
                         ${FLITE_LIB})
 endif()
 
-# The other languages' voices.
-find_path(ESPEAK_INCLUDE_DIR espeak-ng/speak_lib.h)
-find_library(ESPEAK_LIB espeak-ng)
-if(ESPEAK_INCLUDE_DIR AND ESPEAK_LIB)
-  target_compile_definitions(sb_sdl PRIVATE SNACKBOX_HAVE_ESPEAK=1)
-  target_link_libraries(sb_sdl PRIVATE ${ESPEAK_LIB})
-endif()
+# The other languages' voices come from the espeak-ng program at run time (EspeakVoice.cpp): the
+# library is GPL-3.0-or-later and is never linked into the game.
 
 # Everything of the program but its entry point, so that the tests can reach it too.
 snackbox_layer(sb_app FOLDERS app FLAT ON sb_sdl sb_autoplay sb_tools
