@@ -63,7 +63,8 @@ void RegisterShellTypes() {
   Register<LevelChip>("LevelChip")
       .Field("Level", &LevelChip::Level)
       .Field("DoneMark", &LevelChip::DoneMark)
-      .Field("TimesPlayed", &LevelChip::TimesPlayed);
+      .Field("TimesPlayed", &LevelChip::TimesPlayed)
+      .Field("countKey", &LevelChip::countKey);
   using P = ParentsCorner;
   Register<P>("ParentsCorner")
       .Field("GentleToggle", &P::GentleToggle)

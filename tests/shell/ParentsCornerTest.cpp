@@ -61,8 +61,25 @@ TEST_F(CornerAndAlbum, SkillPageShowsWinsAndPlays) {
   ASSERT_TRUE(g.TapObject("Canvas/Pages/MainPage/SkillsButton"));
   const std::string chip = "Canvas/Pages/SkillsPage/Rows/thinking/Level3";
   EXPECT_TRUE(Shown(g, chip + "/Done"));
-  EXPECT_EQ(g.Find(chip + "/Times")->GetComponent<Text>()->text, "4");
-  EXPECT_FALSE(Shown(g, "Canvas/Pages/SkillsPage/Rows/counting/Level1/Done"));
+  auto times = [&](const std::string& c) {
+    return g.Find(c + "/Times")->GetComponent<Text>()->text;
+  };
+  const std::string once = "Canvas/Pages/SkillsPage/Rows/counting/Level1";
+  const std::string never = "Canvas/Pages/SkillsPage/Rows/patterns/Level14";
+  EXPECT_EQ(times(chip), "4 times");
+  EXPECT_EQ(times(never), "0 times");
+  EXPECT_FALSE(Shown(g, once + "/Done"));
+  // The count in the page's language: French says "fois" for every count, "one" for 0 and 1.
+  g.svc.settings.SetInt("Played_Level1", 1);
+  g.svc.settings.SetInt("Language", 3);
+  Open(g, "08ParentsCorner");
+  ASSERT_TRUE(g.TapObject("Canvas/Pages/MainPage/SkillsButton"));
+  EXPECT_EQ(times(chip), "4 fois");
+  EXPECT_EQ(times(once), "1 fois");
+  g.svc.settings.SetInt("Language", 1);
+  Open(g, "08ParentsCorner");
+  ASSERT_TRUE(g.TapObject("Canvas/Pages/MainPage/SkillsButton"));
+  EXPECT_EQ(times(once), "1 time");
 }
 
 // Start again clears the progress only after the second, explicit yes; the settings and the
