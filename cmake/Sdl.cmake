@@ -21,6 +21,13 @@ if(FLITE_INCLUDE_DIR AND FLITE_LIB AND FLITE_VOICE_LIB AND FLITE_LANG_LIB AND FL
                         ${FLITE_LIB})
 endif()
 
+# The browser's clips of the other languages' lines are Ogg Vorbis (ClipVoice.cpp); the desktop
+# decodes them too, for its tests, with Debian's copy of the same public-domain decoder.
+find_path(STB_VORBIS_DIR stb_vorbis.h PATH_SUFFIXES stb)
+if(STB_VORBIS_DIR)
+  snackbox_stb_vorbis(sb_sdl ${STB_VORBIS_DIR})
+endif()
+
 # The other languages' voices come from the espeak-ng program at run time (EspeakVoice.cpp): the
 # library is GPL-3.0-or-later and is never linked into the game.
 
@@ -35,6 +42,8 @@ file(GLOB SDL_TEST_SOURCES CONFIGURE_DEPENDS tests/platform/sdl/*.cpp)
 if(SDL_TEST_SOURCES)
   add_executable(snackbox_sdl_tests ${SDL_TEST_SOURCES})
   target_link_libraries(snackbox_sdl_tests PRIVATE sb_app GTest::gtest GTest::gtest_main)
+  # The voice clips test renders its clips with the build's own script.
+  target_compile_definitions(snackbox_sdl_tests PRIVATE SNACKBOX_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   include(GoogleTest)
   gtest_discover_tests(snackbox_sdl_tests DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy")

@@ -39,10 +39,12 @@ void CheckForms(const std::string& name, const std::string& key, const LanguageI
       out.push_back(name + ": /lines/" + key + "/" + f + ": its blanks differ from the English " +
                     Quote(englishLine));
   }
-  for (const auto& [f, line] : forms)
-    if (std::none_of(needed.begin(), needed.end(), [&](const char* n) { return f == n; }))
+  for (const auto& form : forms) {
+    const std::string& f = form.first;
+    if (std::none_of(needed.begin(), needed.end(), [&f](const char* n) { return f == n; }))
       out.push_back(name + ": /lines/" + key + "/" + f + ": " + lang.name + " has no form \"" + f +
                     "\"");
+  }
 }
 
 struct SceneLines {
