@@ -3,6 +3,7 @@
 #include "core/SettingsKeys.h"
 #include "core/SoundsManager.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/SetShown.h"
 #include "platform/scene/World.h"
 #include "platform/text/Languages.h"
 #include "shell/LevelChip.h"
@@ -14,10 +15,6 @@ namespace {
 bool Shown(const Handle<GameObject>& o) {
   const GameObject* g = o.Get();
   return g && g->activeInHierarchy();
-}
-
-void Show(const Handle<GameObject>& o, bool on) {
-  if (GameObject* g = o.Get()) g->SetActive(on);
 }
 
 bool Offered(const std::vector<int>& values, int v) {
@@ -69,9 +66,9 @@ void ParentsCorner::Start() {
   ShowStored(VibrationToggle, s, keys::Vibration);
   ShowChosenBreak();
   ShowChosenLanguage();
-  Show(MainPage, true);
-  Show(SkillsPage, false);
-  Show(ConfirmDialog, false);
+  SetShown(MainPage, true);
+  SetShown(SkillsPage, false);
+  SetShown(ConfirmDialog, false);
 }
 
 void ParentsCorner::Update() {
@@ -141,14 +138,14 @@ void ParentsCorner::ShowChosenLanguage() {
 void ParentsCorner::ShowSkills() {
   Click();
   RefreshSkills();
-  Show(MainPage, false);
-  Show(SkillsPage, true);
+  SetShown(MainPage, false);
+  SetShown(SkillsPage, true);
 }
 
 void ParentsCorner::HideSkills() {
   Click();
-  Show(SkillsPage, false);
-  Show(MainPage, true);
+  SetShown(SkillsPage, false);
+  SetShown(MainPage, true);
 }
 
 void ParentsCorner::RefreshSkills() {
@@ -158,12 +155,12 @@ void ParentsCorner::RefreshSkills() {
 
 void ParentsCorner::StartAgain() {
   Click();
-  Show(ConfirmDialog, true);
+  SetShown(ConfirmDialog, true);
 }
 
 void ParentsCorner::StartAgainNo() {
   Click();
-  Show(ConfirmDialog, false);
+  SetShown(ConfirmDialog, false);
 }
 
 void ParentsCorner::StartAgainYes() {
@@ -183,7 +180,7 @@ void ParentsCorner::StartAgainYes() {
   s.SetInt(keys::FinishedGame, 0);
   s.SetInt(keys::FirstPlay, 0);
   Click();
-  Show(ConfirmDialog, false);
+  SetShown(ConfirmDialog, false);
   RefreshSkills();
 }
 
