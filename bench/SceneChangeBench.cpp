@@ -104,6 +104,8 @@ int main(int argc, char** argv) {
     s.audio = audio.ok() ? &audio : nullptr;
     game.world = std::make_unique<sb::World>(s);
     game.world->SetAssetRoot(sb::HeadlessGame::DefaultAssetRoot());
+    game.world->loadSliceMs = sb::World::kWindowLoadSliceMs;  // as the window program does
+    game.world->loadUnitsPerFrame = sb::World::kWindowLoadUnits;
     auto& settings = game.svc.settings;
     settings.SetInt("Privacy", 1);
     settings.SetInt("FirstPlay", 1);

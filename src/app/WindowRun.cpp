@@ -175,6 +175,10 @@ std::unique_ptr<WindowRun> WindowRun::Open(const Options& o) {
   p.world = std::make_unique<World>(p.Wire());
   p.gate.Attach(p.world.get());
   p.world->SetAssetRoot(FindAssetRoot(o.assets));
+  // A scene change builds the next scene a few milliseconds a frame, so that the frame with the
+  // loading panel moving still fits in a 60 fps frame with its draw and present.
+  p.world->loadSliceMs = World::kWindowLoadSliceMs;
+  p.world->loadUnitsPerFrame = World::kWindowLoadUnits;
   std::string first = o.scene;
   if (first.empty() && p.world->catalogue().count() > 0) first = p.world->catalogue().At(0)->name;
   if (first.empty() || !p.world->LoadSceneNow(first)) {
