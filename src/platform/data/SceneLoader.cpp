@@ -639,6 +639,20 @@ class SceneBuilder : public FieldContext {
     }
   }
 
+  bool PhaseFinished() const {
+    switch (phase_) {
+      case Phase::Expand:
+        return next_ >= (*doc_)["objects"].size() || tooMany_;
+      case Phase::Build:
+        return next_ >= own_;
+      case Phase::Fields:
+        return next_ >= pending_.size();
+      case Phase::Done:
+        return true;
+    }
+    return true;
+  }
+
   void StartBuild() {
     next_ = 0;
     // Templates made while fields are read join trees_; the scene's own nodes come first.
@@ -649,7 +663,9 @@ class SceneBuilder : public FieldContext {
 
   bool Advance(size_t units) {
     size_t spent = 0;
-    while (phase_ != Phase::Done && spent < units) {
+    // Moving on from a finished phase is free, so the slice that does the last piece also says
+    // the build is done.
+    while (phase_ != Phase::Done && (spent < units || PhaseFinished())) {
       switch (phase_) {
         case Phase::Expand: {
           const json& list = (*doc_)["objects"];
