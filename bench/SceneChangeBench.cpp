@@ -124,6 +124,12 @@ int main(int argc, char** argv) {
     sb::ArtCache art(win.renderer, sb::FontFiles::Find(), &game.svc.log);
     sb::SceneRenderer scene(win.renderer, art);
     Run run{game, audio, scene, win.renderer};
+    game.w().preparePictures = [&](const auto& roots) {  // as the window program does
+      int ow = 0, oh = 0;
+      SDL_GetRendererOutputSize(win.renderer, &ow, &oh);
+      return scene.Prepare(game.w(), roots, sb::View::Letterbox(ow, oh),
+                           sb::SceneRenderer::kPicturesPerFrame);
+    };
     auto sceneIs = [&](const char* name) { return game.w().activeSceneName() == name; };
 
     // Each change is reached the way a finger reaches it and timed from the press (or the

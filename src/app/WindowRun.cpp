@@ -194,6 +194,12 @@ std::unique_ptr<WindowRun> WindowRun::Open(const Options& o) {
     return View::Letterbox(ow, oh);
   });
   p.world->services.screen = p.screen.get();
+  p.world->preparePictures = [&p, renderer](const auto& roots) {
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(renderer, &ow, &oh);
+    return p.scene->Prepare(*p.world, roots, View::Letterbox(ow, oh),
+                            SceneRenderer::kPicturesPerFrame);
+  };
   ShowWorldToPage(p.world.get());
   p.last = std::chrono::steady_clock::now();
   return run;

@@ -381,6 +381,11 @@ void World::StepBuild() {
   if (pendingLoad_) StartBuilding(pendingLoad_->first, pendingLoad_->second);
   if (!building_) return;
   if (building_->result) {
+    if (preparePictures)
+      building_->picturesMade = preparePictures(building_->result->roots);
+    else
+      building_->picturesMade = true;
+    if (!building_->picturesMade) return;
     if (!pendingLoad_ || pendingLoad_->second != building_->index) return;
     pendingLoad_.reset();
     std::unique_ptr<Building> b = std::move(building_);

@@ -124,6 +124,12 @@ class World {
   // headless runs.
   double loadSliceMs = 0;
 
+  // The window's renderer makes a built scene's pictures before the scene is shown: called at
+  // the end of every frame while a built scene waits for its load (so that they stay made),
+  // true once every picture it needs is made; the load waits for that. Headless runs, which
+  // make no pictures, leave it empty.
+  std::function<bool(const std::vector<std::unique_ptr<GameObject>>& roots)> preparePictures;
+
   // What the window program sets them to: the clock decides.
   static constexpr double kWindowLoadSliceMs = 4;
   static constexpr size_t kWindowLoadUnits = 1u << 20;
@@ -246,6 +252,7 @@ class World {
     int index = -1;
     std::unique_ptr<StagedLoad> load;    // while it is being built
     std::unique_ptr<LoadResult> result;  // once it is built
+    bool picturesMade = false;
   };
   std::unique_ptr<Building> building_;
 

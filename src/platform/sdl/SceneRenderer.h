@@ -5,6 +5,9 @@
 // 1080x1920 design screen into the output (letterboxed in a window, 1:1 for screenshots).
 #include <SDL2/SDL.h>
 
+#include <memory>
+#include <vector>
+
 #include "platform/math/Math.h"
 #include "platform/sdl/ArtCache.h"
 
@@ -30,6 +33,12 @@ class SceneRenderer {
  public:
   SceneRenderer(SDL_Renderer* r, ArtCache& art) : r_(r), art_(art) {}
   void Draw(const World& w, const View& v, const AdPlaceholder* ads = nullptr);
+  // Makes the pictures of a scene built but not yet shown (its UI canvases), at most
+  // `maxNewPictures` of them, drawing nothing; true once every one it needs is made.
+  bool Prepare(const World& w, const std::vector<std::unique_ptr<GameObject>>& roots, const View& v,
+               int maxNewPictures);
+  // A few labels or shapes: a few milliseconds of a frame on the software renderer.
+  static constexpr int kPicturesPerFrame = 3;
 
  private:
   struct Quad {
@@ -65,6 +74,7 @@ class SceneRenderer {
   SDL_Renderer* r_;
   ArtCache& art_;
   View v_;
+  bool dry_ = false;  // preparing: pictures are made, nothing is drawn
 };
 
 SDL_Color ToSdl(Color c, float alphaMul = 1);
