@@ -127,8 +127,8 @@ int main(int argc, char** argv) {
     game.w().preparePictures = [&](const auto& roots) {  // as the window program does
       int ow = 0, oh = 0;
       SDL_GetRendererOutputSize(win.renderer, &ow, &oh);
-      return scene.Prepare(game.w(), roots, sb::View::Letterbox(ow, oh),
-                           sb::SceneRenderer::kPicturesPerFrame);
+      return scene.PrepareFor(game.w(), roots, sb::View::Letterbox(ow, oh),
+                              sb::SceneRenderer::kPrepareMsPerFrame);
     };
     auto sceneIs = [&](const char* name) { return game.w().activeSceneName() == name; };
 

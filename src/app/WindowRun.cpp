@@ -197,8 +197,8 @@ std::unique_ptr<WindowRun> WindowRun::Open(const Options& o) {
   p.world->preparePictures = [&p, renderer](const auto& roots) {
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(renderer, &ow, &oh);
-    return p.scene->Prepare(*p.world, roots, View::Letterbox(ow, oh),
-                            SceneRenderer::kPicturesPerFrame);
+    return p.scene->PrepareFor(*p.world, roots, View::Letterbox(ow, oh),
+                               SceneRenderer::kPrepareMsPerFrame);
   };
   ShowWorldToPage(p.world.get());
   p.last = std::chrono::steady_clock::now();

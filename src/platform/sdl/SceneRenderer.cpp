@@ -1,6 +1,7 @@
 #include "platform/sdl/SceneRenderer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <vector>
 
@@ -183,6 +184,17 @@ bool SceneRenderer::Prepare(const World& w, const std::vector<std::unique_ptr<Ga
   dry_ = false;
   v_ = shown;
   return all;
+}
+
+bool SceneRenderer::PrepareFor(const World& w,
+                               const std::vector<std::unique_ptr<GameObject>>& roots, const View& v,
+                               double ms) {
+  const auto start = std::chrono::steady_clock::now();
+  for (;;) {
+    if (Prepare(w, roots, v, 1)) return true;
+    std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+    if (spent.count() >= ms) return false;
+  }
 }
 
 // ---------------------------------------------------------------------------------------------

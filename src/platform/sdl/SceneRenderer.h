@@ -37,8 +37,11 @@ class SceneRenderer {
   // `maxNewPictures` of them, drawing nothing; true once every one it needs is made.
   bool Prepare(const World& w, const std::vector<std::unique_ptr<GameObject>>& roots, const View& v,
                int maxNewPictures);
-  // A few labels or shapes: a few milliseconds of a frame on the software renderer.
-  static constexpr int kPicturesPerFrame = 3;
+  // The same, one picture at a time until `ms` milliseconds of this frame are spent (at least one
+  // picture is made when any is missing): the window's scene changes.
+  bool PrepareFor(const World& w, const std::vector<std::unique_ptr<GameObject>>& roots,
+                  const View& v, double ms);
+  static constexpr double kPrepareMsPerFrame = 4;
 
  private:
   struct Quad {
