@@ -22,6 +22,7 @@ struct ArtTexture {
   SDL_Texture* tex = nullptr;
   int w = 0, h = 0;
   bool isShape = false;
+  bool opaque = false;  // every pixel fully opaque: drawn without blending
 };
 
 struct FontFiles {

@@ -35,6 +35,8 @@ class OffscreenRenderer : public IScreen {
                   std::vector<uint8_t>& rgba) override;
   ArtCache* art() const { return art_.get(); }
   SceneRenderer* scene() const { return scene_.get(); }
+  // What the last Render drew and what it left out as hidden.
+  const DrawList::Stats& drawStats() const { return scene_->stats(); }
 
  private:
   SDL_Surface* surface_ = nullptr;
