@@ -34,6 +34,15 @@ struct Run {
   SDL_Renderer* renderer;
   double longest = 0;
   double parts[3] = {0, 0, 0};  // the longest frame's step, draw and present
+  std::vector<double> frames;   // every frame since the last Steady
+  // The median frame since the last call: the scene's own steady frame.
+  double Steady() {
+    std::vector<double> f = std::move(frames);
+    frames.clear();
+    if (f.empty()) return 0;
+    std::nth_element(f.begin(), f.begin() + long(f.size() / 2), f.end());
+    return f[f.size() / 2];
+  }
   void Frame() {
     double t0 = bench::NowMs();
     SDL_Event e;
@@ -48,6 +57,7 @@ struct Run {
     double t2 = bench::NowMs();
     SDL_RenderPresent(renderer);
     double t3 = bench::NowMs();
+    frames.push_back(t3 - t0);
     if (t3 - t0 > longest) {
       longest = t3 - t0;
       parts[0] = t1 - t0;
@@ -104,6 +114,8 @@ int main(int argc, char** argv) {
     s.audio = audio.ok() ? &audio : nullptr;
     game.world = std::make_unique<sb::World>(s);
     game.world->SetAssetRoot(sb::HeadlessGame::DefaultAssetRoot());
+    game.world->loadSliceMs = sb::World::kWindowLoadSliceMs;  // as the window program does
+    game.world->loadUnitsPerFrame = sb::World::kWindowLoadUnits;
     auto& settings = game.svc.settings;
     settings.SetInt("Privacy", 1);
     settings.SetInt("FirstPlay", 1);
@@ -112,13 +124,19 @@ int main(int argc, char** argv) {
     sb::ArtCache art(win.renderer, sb::FontFiles::Find(), &game.svc.log);
     sb::SceneRenderer scene(win.renderer, art);
     Run run{game, audio, scene, win.renderer};
+    game.w().preparePictures = [&](const auto& roots) {  // as the window program does
+      int ow = 0, oh = 0;
+      SDL_GetRendererOutputSize(win.renderer, &ow, &oh);
+      return scene.PrepareFor(game.w(), roots, sb::View::Letterbox(ow, oh),
+                              sb::SceneRenderer::kPrepareMsPerFrame);
+    };
     auto sceneIs = [&](const char* name) { return game.w().activeSceneName() == name; };
 
     // Each change is reached the way a finger reaches it and timed from the press (or the
     // splash's own timer) until the next scene has run a while: its first visit, every frame.
     struct Change {
       const char* what;
-      double longest, step, draw, present;
+      double longest, step, draw, present, steady;
     };
     std::vector<Change> changes;
     bool ok = true;
@@ -142,8 +160,10 @@ int main(int argc, char** argv) {
       }
       until(scene, seconds);
       double step = run.parts[0], draw = run.parts[1], present = run.parts[2];
-      changes.push_back({what, run.Take(), step, draw, present});
+      double longest = run.Take();
+      run.Steady();
       run.Seconds(1.5f);  // the buttons pop in before the next press
+      changes.push_back({what, longest, step, draw, present, run.Steady()});
     };
 
     double t0 = bench::NowMs();
@@ -173,6 +193,15 @@ int main(int argc, char** argv) {
         run.Seconds(1);
         change(g[2], (std::string("Canvas/MinigamesButton/") + g[0]).c_str(), g[1], 9);
       }
+    }
+    // The album opens straight from the menu, without the loading panel.
+    if (!smoke && ok) {
+      if (!sceneIs("02MainMenu")) {
+        game.w().LoadScene("02MainMenu");
+        until("02MainMenu", 1);
+        run.Seconds(1.5f);
+      }
+      change("menu -> album (no panel)", "Canvas/AlbumButton", "09StickerAlbum", 3);
     }
     // Every level, twice: the second round must not grow the memory.
     double levelLoad = 0, rssFirst = 0;
@@ -212,8 +241,10 @@ int main(int argc, char** argv) {
       std::printf("peak memory after one round of every level %.1f MB, after two %.1f MB\n",
                   rssFirst, rss);
       for (auto& c : changes)
-        std::printf("%s: longest frame %.1f ms = step %.1f + draw %.1f + present %.1f\n", c.what,
-                    c.longest, c.step, c.draw, c.present);
+        std::printf(
+            "%s: longest frame %.1f ms = step %.1f + draw %.1f + present %.1f; the new scene's "
+            "steady frame %.1f ms\n",
+            c.what, c.longest, c.step, c.draw, c.present, c.steady);
       for (auto& c : changes) {
         std::string what = std::string("longest frame, ") + c.what;
         bench::Row(what.c_str(), c.longest, "ms", 16.7, "a 60 fps frame", 16.7, false);

@@ -175,6 +175,10 @@ std::unique_ptr<WindowRun> WindowRun::Open(const Options& o) {
   p.world = std::make_unique<World>(p.Wire());
   p.gate.Attach(p.world.get());
   p.world->SetAssetRoot(FindAssetRoot(o.assets));
+  // A scene change builds the next scene a few milliseconds a frame, so that the frame with the
+  // loading panel moving still fits in a 60 fps frame with its draw and present.
+  p.world->loadSliceMs = World::kWindowLoadSliceMs;
+  p.world->loadUnitsPerFrame = World::kWindowLoadUnits;
   std::string first = o.scene;
   if (first.empty() && p.world->catalogue().count() > 0) first = p.world->catalogue().At(0)->name;
   if (first.empty() || !p.world->LoadSceneNow(first)) {
@@ -190,6 +194,12 @@ std::unique_ptr<WindowRun> WindowRun::Open(const Options& o) {
     return View::Letterbox(ow, oh);
   });
   p.world->services.screen = p.screen.get();
+  p.world->preparePictures = [&p, renderer](const auto& roots) {
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(renderer, &ow, &oh);
+    return p.scene->PrepareFor(*p.world, roots, View::Letterbox(ow, oh),
+                               SceneRenderer::kPrepareMsPerFrame);
+  };
   ShowWorldToPage(p.world.get());
   p.last = std::chrono::steady_clock::now();
   return run;

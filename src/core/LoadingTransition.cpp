@@ -45,6 +45,8 @@ Sequence RunLoadingTransition(Handle<Component> owner, LoadingStyle style,
   if (!self) co_return;
   World& world = self->world();
   if (GameObject* panel = loading.Get()) panel->SetActive(true);
+  // Built in slices while the panel is up, so that the load at the end only swaps it in.
+  world.PrepareScene(sceneName);
   if (style.slideResultPanels) SlideGameplayPanels();
   SetLoadingTitle(world, title.Get(), loadingAd, style.titleNativeSize);
   IAds* ads = world.services.ads;

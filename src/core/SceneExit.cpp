@@ -31,6 +31,9 @@ Sequence SceneExit::ComeBackIfStillHere(World* world, Owner* owner, float after,
   co_await WaitSeconds{after};
   co_await NextFrame{};
   co_await NextFrame{};
+  // A scene still being built (a slow machine, its pictures not all made) is on its way, not
+  // refused: the panel stays up until it replaces this one.
+  while (world->loadPending()) co_await NextFrame{};
   SetShown(loading, false);
   for (const Place& p : places_)
     if (RectTransform* r = p.panel.Get()) {

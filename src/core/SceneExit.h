@@ -2,8 +2,9 @@
 // Leaving a scene through the loading transition, and coming back when the load fails.
 //
 // A successful load ends the scene, and with it the controller and these sequences, at the end
-// of the frame of the load. A controller still running two frames after its load was due means
-// the scene could not be loaded: the engine has logged why, and the child gets back what they
+// of the frame of the load (or of a later one, while the next scene's build finishes). A
+// controller still running two frames after its load was due, with no load under way, means the
+// scene could not be loaded: the engine has logged why, and the child gets back what they
 // pressed on (with the game as it was behind it) instead of a loading panel for ever.
 //
 // The controller keeps one as a member and starts the way out on itself:

@@ -8,6 +8,8 @@ namespace sb {
 
 void Splash::Start() {
   StartCoroutine(LoadMainMenu());
+  // The menu is built in slices behind the splash, so that its load only swaps it in.
+  world().PrepareScene(world().activeSceneIndex() + 1);
   for (auto& bar : LoadingBar)
     if (Image* img = bar.Get()) img->fillAmount = 0;
   LoadingTime = 0.2f;

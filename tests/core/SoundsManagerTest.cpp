@@ -15,7 +15,8 @@ class AudioService : public GameplayTest {
   }
   void LoadNext(const char* scene) {
     ASSERT_TRUE(g.w().LoadScene(scene));
-    g.Frames(2);
+    g.FramesUntilLoaded();
+    g.Frames(1);
   }
   SoundsManager& sm() { return *SoundsManager::instance.Get(); }
   Toggle& ToggleAt(const char* name) {

@@ -142,9 +142,12 @@ TEST_F(LevelSelection, ButtonSoundOnlyWithSoundOn) {
   EXPECT_EQ(g.svc.recorder.Count("audio.play", "click"), 0);
 }
 
-TEST_F(LevelSelection, BackReturnsToTheSceneBeforeItAtOnce) {
+TEST_F(LevelSelection, BackReturnsToTheSceneBeforeItWithoutTheLoadingPanel) {
   Open();
   ASSERT_TRUE(g.TapObject("Canvas/BackButton"));
+  // The menu is built in a few slices while the map stays as it is, with no panel and no wait.
+  EXPECT_FALSE(g.Find("Canvas/Loading")->activeInHierarchy());
+  EXPECT_LE(g.FramesUntilLoaded(), 10);
   EXPECT_EQ(g.w().activeSceneName(), "02MainMenu");
 }
 

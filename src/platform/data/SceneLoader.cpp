@@ -417,6 +417,7 @@ class SceneBuilder : public FieldContext {
         Error(where + "/name", "expected string, got " + JsonTypeName(n["name"]));
     }
     auto obj = std::make_unique<GameObject>(w_, name);
+    ++built_;
     obj->parent_ = parent;
     if (n.contains("tag")) FieldCodec<std::string>::Read(obj->tag, n["tag"], *this, where + "/tag");
     if (n.contains("layer")) FieldCodec<int>::Read(obj->layer, n["layer"], *this, where + "/layer");
@@ -512,16 +513,18 @@ class SceneBuilder : public FieldContext {
   }
 
   void ReadFields() {
-    for (size_t i = 0; i < pending_.size(); ++i) {
-      Pending p = pending_[i];  // MakeTemplate may add to the list
-      for (auto& [k, v] : p.fields->items()) {
-        const FieldInfo* f = p.type->FindField(k);
-        if (!f) {
-          Error(p.where + "/" + k, "unknown field \"" + k + "\" of " + p.type->name);
-          continue;
-        }
-        f->Read(*p.c, v, *this, p.where + "/" + k);
+    for (size_t i = 0; i < pending_.size(); ++i)
+      ReadFieldsOf(pending_[i]);  // a copy: MakeTemplate may add to the list
+  }
+
+  void ReadFieldsOf(Pending p) {
+    for (auto& [k, v] : p.fields->items()) {
+      const FieldInfo* f = p.type->FindField(k);
+      if (!f) {
+        Error(p.where + "/" + k, "unknown field \"" + k + "\" of " + p.type->name);
+        continue;
       }
+      f->Read(*p.c, v, *this, p.where + "/" + k);
     }
   }
 
@@ -637,19 +640,26 @@ class SceneBuilder : public FieldContext {
   }
 
   void Run(const json& doc, const std::string& label) {
+    Begin(doc, label);
+    while (!Advance(kMaxObjects * 4)) {
+    }
+  }
+
+  // The same load taken in slices: Begin, then Advance until it says the build is finished.
+  // Each slice does whole pieces of work until `units` (objects expanded or built, components
+  // whose fields are read) are spent, so a slice may overrun by one piece.
+  void Begin(const json& doc, const std::string& label) {
     label_ = label;
-    std::deque<json>& nodes = trees_;
+    doc_ = &doc;
+    phase_ = Phase::Expand;
+    next_ = 0;
     if (doc.is_object() && doc.contains("objects")) {
       for (auto& [k, _] : doc.items())
         if (k != "objects" && k != "camera") Error(label + ": /" + k, "unknown key \"" + k + "\"");
       if (auto cam = doc.find("camera"); cam != doc.end()) ReadCamera(*cam, label + ": /camera");
       if (!doc["objects"].is_array()) {
         Error(label + ": /objects", "expected a list of objects");
-        return;
-      }
-      for (size_t i = 0; i < doc["objects"].size(); ++i) {
-        json e = Expand(doc["objects"][i], "", label, "/objects/" + std::to_string(i), 0);
-        if (!e.is_null()) nodes.push_back(std::move(e));
+        phase_ = Phase::Done;
       }
     } else if (doc.is_object()) {
       // A prefab file on its own: its one object, with its "./" refs relative to itself.
@@ -659,16 +669,80 @@ class SceneBuilder : public FieldContext {
       ++objects_;
       RewriteTree(copy, name, label, "");
       json e = ExpandChildren(copy, name, label, "", 0);
-      nodes.push_back(std::move(e));
+      trees_.push_back(std::move(e));
+      StartBuild();
     } else {
       Error(label, "expected {\"objects\": [...]} or a prefab object");
-      return;
+      phase_ = Phase::Done;
     }
-    if (tooMany_) return;  // refused already; building it all would only take long
+  }
+
+  bool PhaseFinished() const {
+    switch (phase_) {
+      case Phase::Expand:
+        return next_ >= (*doc_)["objects"].size() || tooMany_;
+      case Phase::Build:
+        return next_ >= own_;
+      case Phase::Fields:
+        return next_ >= pending_.size();
+      case Phase::Done:
+        return true;
+    }
+    return true;
+  }
+
+  void StartBuild() {
+    next_ = 0;
     // Templates made while fields are read join trees_; the scene's own nodes come first.
-    size_t own = nodes.size();
-    for (size_t i = 0; i < own; ++i) roots.push_back(Build(nodes[i], nullptr));
-    ReadFields();
+    own_ = trees_.size();
+    // Refused already; building it all would only take long.
+    phase_ = tooMany_ ? Phase::Done : Phase::Build;
+  }
+
+  bool Advance(size_t units) {
+    size_t spent = 0;
+    // Moving on from a finished phase is free, so the slice that does the last piece also says
+    // the build is done.
+    while (phase_ != Phase::Done && (spent < units || PhaseFinished())) {
+      switch (phase_) {
+        case Phase::Expand: {
+          const json& list = (*doc_)["objects"];
+          if (next_ >= list.size() || tooMany_) {
+            StartBuild();
+            break;
+          }
+          size_t before = objects_;
+          json e = Expand(list[next_], "", label_, "/objects/" + std::to_string(next_), 0);
+          if (!e.is_null()) trees_.push_back(std::move(e));
+          ++next_;
+          spent += std::max<size_t>(1, objects_ - before);
+          break;
+        }
+        case Phase::Build:
+          if (next_ >= own_) {
+            next_ = 0;
+            phase_ = Phase::Fields;
+            break;
+          }
+          {
+            size_t before = built_;
+            roots.push_back(Build(trees_[next_++], nullptr));
+            spent += std::max<size_t>(1, built_ - before);
+          }
+          break;
+        case Phase::Fields:
+          if (next_ >= pending_.size()) {
+            phase_ = Phase::Done;
+            break;
+          }
+          ReadFieldsOf(pending_[next_++]);  // a copy: MakeTemplate may add to the list
+          ++spent;
+          break;
+        case Phase::Done:
+          break;
+      }
+    }
+    return phase_ == Phase::Done;
   }
 
  private:
@@ -685,6 +759,13 @@ class SceneBuilder : public FieldContext {
   World* outside_ = nullptr;  // building a deferred shell: the rest of the scene
   size_t objects_ = 0;
   bool tooMany_ = false;
+  // Where a load taken in slices stands.
+  enum class Phase { Expand, Build, Fields, Done };
+  Phase phase_ = Phase::Done;
+  const json* doc_ = nullptr;
+  size_t next_ = 0;
+  size_t own_ = 0;  // the scene's own trees
+  size_t built_ = 0;
 };
 
 SceneLoader::SceneLoader(World& world, std::filesystem::path assetRoot)
@@ -702,6 +783,49 @@ LoadResult SceneLoader::LoadFile(const std::string& relativeFile) {
   r.roots = std::move(l.roots);
   r.camera = l.camera;
   r.ok = r.errors.empty();
+  return r;
+}
+
+struct StagedLoad::Impl {
+  Impl(World& w, std::filesystem::path root, std::string f)
+      : builder(w, std::move(root)), file(std::move(f)) {}
+  SceneBuilder builder;
+  std::string file;
+  bool read = false, done = false;
+};
+
+StagedLoad::StagedLoad(World& world, std::filesystem::path assetRoot,
+                       const std::string& relativeFile)
+    : world_(world), impl_(std::make_unique<Impl>(world, std::move(assetRoot), relativeFile)) {}
+
+StagedLoad::~StagedLoad() = default;
+
+bool StagedLoad::Advance(size_t units) {
+  if (impl_->done) return true;
+  units = std::max<size_t>(1, units);
+  bool was = world_.loading_;
+  world_.loading_ = true;
+  if (!impl_->read) {
+    // Reading and checking the file counts as one piece.
+    impl_->read = true;
+    if (const json* doc = impl_->builder.ReadDoc(impl_->file, impl_->file))
+      impl_->builder.Begin(*doc, impl_->file);
+    else
+      impl_->done = true;
+    --units;
+  }
+  if (!impl_->done && units > 0) impl_->done = impl_->builder.Advance(units);
+  world_.loading_ = was;
+  return impl_->done;
+}
+
+LoadResult StagedLoad::Take() {
+  LoadResult r;
+  SceneBuilder& l = impl_->builder;
+  r.errors = std::move(l.errors);
+  r.roots = std::move(l.roots);
+  r.camera = l.camera;
+  r.ok = impl_->done && r.errors.empty();
   return r;
 }
 

@@ -75,4 +75,24 @@ class SceneLoader {
   std::filesystem::path root_;
 };
 
+// A scene file built in slices across frames: each Advance reads the file (the first piece) or
+// builds whole pieces (an object expanded or built, a component's fields read) until
+// `units` of them are spent, so the same file takes the same number of slices on any machine.
+// Nothing of it joins the world; Take hands the result over once Advance has said it is done.
+class StagedLoad {
+ public:
+  StagedLoad(World& world, std::filesystem::path assetRoot, const std::string& relativeFile);
+  ~StagedLoad();
+  StagedLoad(const StagedLoad&) = delete;
+  StagedLoad& operator=(const StagedLoad&) = delete;
+  // True once the build is finished (or was refused).
+  bool Advance(size_t units);
+  LoadResult Take();
+
+ private:
+  struct Impl;
+  World& world_;
+  std::unique_ptr<Impl> impl_;
+};
+
 }  // namespace sb

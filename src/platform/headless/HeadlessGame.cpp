@@ -24,6 +24,16 @@ std::string HeadlessGame::LoadFailure(const std::string& scene) const {
   return why.empty() ? "it did not become the active scene" : why;
 }
 
+int HeadlessGame::FramesUntilLoaded() {
+  int n = 0;
+  const uint64_t before = w().sceneLoads();
+  do {
+    Frames(1);
+    ++n;
+  } while (w().loadPending() && w().sceneLoads() == before);
+  return n;
+}
+
 void HeadlessGame::Frames(int n, float dt) {
   for (int i = 0; i < n; ++i) {
     svc.recorder.frame = world->time.frameCount() + 1;

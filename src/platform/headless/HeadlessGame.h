@@ -27,6 +27,9 @@ class HeadlessGame {
   // Why `scene` did not load, in a few words a person can act on (the log may not be shown).
   std::string LoadFailure(const std::string& scene) const;
   void Frames(int n, float dt = 1.0f / 60.0f);
+  // Runs frames while a scene load asked for is being built; returns how many it took (the new
+  // scene has replaced the last one, or was refused).
+  int FramesUntilLoaded();
   void Seconds(float s, float dt = 1.0f / 60.0f);
   // Press and release on a screen point (two frames: press, release).
   void Tap(Vec2 screen);

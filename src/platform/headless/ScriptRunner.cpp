@@ -137,6 +137,13 @@ void ScriptRunner::Step(int frames) {
     game_.Frames(1, kStep);
     WatchSceneLoads();
   }
+  // A scene the game asked for is built over a few frames; the next command finds it in place
+  // (or refused), however many frames its build took.
+  const uint64_t before = game_.w().sceneLoads();
+  while (game_.w().loadPending() && game_.w().sceneLoads() == before) {
+    game_.Frames(1, kStep);
+    WatchSceneLoads();
+  }
 }
 
 ScriptRunner::Outcome ScriptRunner::Run(const Script& script) {
@@ -163,7 +170,7 @@ void ScriptRunner::Exec(const ScriptCommand& c) {
   if (v == "scene") {
     if (!w.catalogue().IndexOf(a[0])) throw Stop{game_.LoadFailure(a[0])};
     if (!w.LoadScene(a[0])) throw Stop{"scene \"" + a[0] + "\" cannot be loaded"};
-    Step(1);
+    Step(1);  // and on until the scene is built and in place
     if (!EqualsNoCase(w.activeSceneName(), a[0]) || !w.lastLoadErrors().empty())
       throw Stop{"scene \"" + a[0] + "\" did not load; " + game_.LoadFailure(a[0])};
   } else if (v == "frames") {

@@ -1,6 +1,7 @@
 #include "platform/scene/World.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 
 #include "platform/data/Registry.h"
@@ -60,6 +61,7 @@ World::World(Services s) : services(s), catalogue_(std::make_unique<SceneCatalog
 }
 
 World::~World() {
+  building_.reset();
   tweens.KillAll();
   // Everything goes, kept objects included; OnDestroy runs for each awoken component.
   for (auto& r : roots_) r->keepAcrossLoads_ = false;
@@ -317,6 +319,17 @@ bool World::LoadScene(int buildIndex) {
   return true;
 }
 
+bool World::PrepareScene(std::string_view name) {
+  // An unknown name is reported by the load it is prepared for.
+  auto idx = catalogue_->IndexOf(name);
+  return idx && StartBuilding(catalogue_->At(*idx)->name, *idx);
+}
+
+bool World::PrepareScene(int buildIndex) {
+  const SceneEntry* e = catalogue_->At(buildIndex);
+  return e && StartBuilding(e->name, buildIndex);
+}
+
 bool World::LoadSceneNow(std::string_view name) {
   auto idx = catalogue_->IndexOf(name);
   if (!idx) {
@@ -343,6 +356,73 @@ bool World::BuildScene(const std::string& name, int index) {
   loading_ = true;
   LoadResult r = loader.LoadFile(e->file);
   loading_ = false;
+  return ShowBuiltScene(name, index, std::move(r));
+}
+
+namespace {
+// A build all at once takes pieces this many at a time (any large number does).
+constexpr size_t kAllAtOnce = 1u << 20;
+// Under a clock, a slice looks at it after this many pieces.
+constexpr size_t kPiecesPerClockCheck = 8;
+}  // namespace
+
+bool World::StartBuilding(const std::string& name, int index) {
+  if (building_ && building_->index == index) return true;
+  const SceneEntry* e = catalogue_->At(index);
+  if (!e) return false;
+  building_ = std::make_unique<Building>();
+  building_->name = name;
+  building_->index = index;
+  building_->load = std::make_unique<StagedLoad>(*this, assetRoot_, e->file);
+  return true;
+}
+
+void World::StepBuild() {
+  if (pendingLoad_) StartBuilding(pendingLoad_->first, pendingLoad_->second);
+  if (!building_) return;
+  if (building_->result) {
+    if (preparePictures)
+      building_->picturesMade = preparePictures(building_->result->roots);
+    else
+      building_->picturesMade = true;
+    if (!building_->picturesMade) return;
+    if (!pendingLoad_ || pendingLoad_->second != building_->index) return;
+    pendingLoad_.reset();
+    std::unique_ptr<Building> b = std::move(building_);
+    ChooseLines();
+    if (ShowBuiltScene(b->name, b->index, std::move(*b->result))) DeliverSceneLoaded();
+    return;
+  }
+  StagedLoad& load = *building_->load;
+  bool done = false;
+  if (loadUnitsPerFrame == 0) {
+    while (!done) done = load.Advance(kAllAtOnce);
+  } else {
+    // Small pieces under a clock in the window; the units alone decide in headless runs.
+    const auto start = std::chrono::steady_clock::now();
+    for (size_t left = loadUnitsPerFrame; !done && left > 0;) {
+      size_t n = loadSliceMs > 0 ? std::min(left, kPiecesPerClockCheck) : left;
+      done = load.Advance(n);
+      left -= n;
+      std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+      if (loadSliceMs > 0 && spent.count() >= loadSliceMs) break;
+    }
+  }
+  if (!done) return;
+  LoadResult r = load.Take();
+  building_->load.reset();
+  if (r.ok) {
+    building_->result = std::make_unique<LoadResult>(std::move(r));
+    StepBuild();  // swapped in now if its load is asked for
+    return;
+  }
+  // Refused: the running scene and its view stay as they are, and the load asked for is dropped.
+  std::unique_ptr<Building> b = std::move(building_);
+  if (pendingLoad_ && pendingLoad_->second == b->index) pendingLoad_.reset();
+  ShowBuiltScene(b->name, b->index, std::move(r));
+}
+
+bool World::ShowBuiltScene(const std::string& name, int index, LoadResult r) {
   loadErrors_ = r.errors;
   if (!r.ok) {
     for (auto& err : r.errors) log().Error(err);
@@ -545,11 +625,7 @@ void World::Step(float dt) {
   }
 
   FlushDestroys();
-  if (pendingLoad_) {
-    auto [name, index] = *pendingLoad_;
-    pendingLoad_.reset();
-    if (BuildScene(name, index)) DeliverSceneLoaded();
-  }
+  StepBuild();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -47,6 +47,8 @@ class Selectable;
 class SceneCatalogue;
 struct RemapTable;
 class MemorySettings;
+class StagedLoad;
+struct LoadResult;
 
 class World {
  public:
@@ -101,9 +103,36 @@ class World {
   void SetAssetRoot(std::filesystem::path root);
   const std::filesystem::path& assetRoot() const { return assetRoot_; }
   SceneCatalogue& catalogue() const { return *catalogue_; }
-  // Asks for a load at the end of this frame. Unknown names log an error and change nothing.
+  // Asks for a load. The scene is built in slices at the ends of the coming frames (at most
+  // `loadUnitsPerFrame` pieces of work each, see StagedLoad) while the running scene goes on, and
+  // it replaces the running scene, whole, at the end of the frame its build finishes in (this
+  // frame for a small scene, or for one prepared ahead). A
+  // file with problems leaves the running scene as it is. Unknown names log an error and change
+  // nothing.
   bool LoadScene(std::string_view name);
   bool LoadScene(int buildIndex);
+  // Starts building a scene ahead of its LoadScene (a loading panel has come up), so that the
+  // load finds it built. A later PrepareScene or LoadScene of another scene drops it.
+  bool PrepareScene(std::string_view name);
+  bool PrepareScene(int buildIndex);
+  // A LoadScene asked for whose scene has not replaced the running one yet.
+  bool loadPending() const { return pendingLoad_.has_value(); }
+  // Pieces of work a scene build may do at the end of one frame; 0 builds it whole at once.
+  // Headless runs count only these, so a script takes the same frames on any machine.
+  size_t loadUnitsPerFrame = 120;
+  // The window's cap on one frame's slice of a build, in milliseconds (0: none). Never set in
+  // headless runs.
+  double loadSliceMs = 0;
+
+  // The window's renderer makes a built scene's pictures before the scene is shown: called at
+  // the end of every frame while a built scene waits for its load (so that they stay made),
+  // true once every picture it needs is made; the load waits for that. Headless runs, which
+  // make no pictures, leave it empty.
+  std::function<bool(const std::vector<std::unique_ptr<GameObject>>& roots)> preparePictures;
+
+  // What the window program sets them to: the clock decides.
+  static constexpr double kWindowLoadSliceMs = 4;
+  static constexpr size_t kWindowLoadUnits = 1u << 20;
   // Loads at once (program start, tests). Returns false and keeps the current scene on error.
   bool LoadSceneNow(std::string_view name);
   const std::string& activeSceneName() const { return sceneName_; }
@@ -167,6 +196,7 @@ class World {
  private:
   friend class GameObject;
   friend class SceneLoader;
+  friend class StagedLoad;
   void FlushDestroys();
   void ReallyDestroy(GameObject* o);
   void DestroyComponentNow(Component* c);
@@ -174,6 +204,10 @@ class World {
   void DispatchUI();
   void ClearScene();
   bool BuildScene(const std::string& name, int index);
+  // Replaces the running scene with a finished build; false (and nothing changed) on problems.
+  bool ShowBuiltScene(const std::string& name, int index, LoadResult r);
+  bool StartBuilding(const std::string& name, int index);
+  void StepBuild();
   std::unique_ptr<GameObject> DetachRoot(GameObject* o);
   // What one scene leaves in the world that the next must not inherit.
   void ResetForNewScene(const Camera& view);
@@ -216,6 +250,16 @@ class World {
   Handle<GameObject> selected_;
   // The current press landed on UI, or began in an earlier scene: no scene object may take it.
   bool pressOnUI_ = false;
+
+  // The scene being built in slices.
+  struct Building {
+    std::string name;
+    int index = -1;
+    std::unique_ptr<StagedLoad> load;    // while it is being built
+    std::unique_ptr<LoadResult> result;  // once it is built
+    bool picturesMade = false;
+  };
+  std::unique_ptr<Building> building_;
 
   // Fallbacks for services that must always be present.
   std::unique_ptr<ISettings> ownSettings_;

@@ -151,6 +151,7 @@ const ArtTexture* ArtCache::Clip(const std::string& spec, float aspect, float sh
   std::string key =
       "clip:" + spec + "@" + std::to_string(size.bucket) + "@" + std::to_string(size.w);
   if (auto it = sprites_.find(key); it != sprites_.end()) return Keep(it->second);
+  if (!MayMake()) return nullptr;
   std::optional<ClipSpec> parsed = ParseClipSpec(spec);
   if (!parsed) {
     if (warned_.insert(key).second && log_)
@@ -216,6 +217,7 @@ const ArtTexture* ArtCache::Shape(const std::string& shape, float aspect, float 
   std::string key =
       "shape:" + shape + "@" + std::to_string(size.bucket) + "@" + std::to_string(size.w);
   if (auto it = sprites_.find(key); it != sprites_.end()) return Keep(it->second);
+  if (!MayMake()) return nullptr;
   if (!IsShapeName(shape) && warned_.insert(key).second && log_)
     log_->Warning("Unknown shape \"" + shape + "\": drawn as a rectangle");
   SDL_Surface* s = SurfaceFrom(RasterShape(shape, size.w, size.h), size.w, size.h);
@@ -229,6 +231,7 @@ const ArtTexture* ArtCache::Emoji(const std::string& name) {
   if (auto it = sprites_.find(name); it != sprites_.end()) return Keep(it->second);
   SDL_Surface* s = nullptr;
   if (notEmoji_.count(name)) return Shape("circle", 1.0f, 128);
+  if (!MayMake()) return nullptr;
   if (emoji_ && !name.empty()) {
     size_t i = 0;
     uint32_t first = NextCodePoint(name, i);
@@ -306,6 +309,7 @@ const ArtTexture* ArtCache::Text(const std::string& text, int px, int wrapPx, SD
     it->second.lastUsed = frame_;
     return &it->second.art;
   }
+  if (!MayMake()) return nullptr;
   bool plain = true;
   for (size_t i = 0; i < text.size();) {
     uint32_t cp = NextCodePoint(text, i);
@@ -402,6 +406,7 @@ const ArtTexture* ArtCache::Glyph(uint32_t cp, int px, SDL_Color color, int& adv
     advance = it->second.advance;
     return it->second.art.tex ? &it->second.art : nullptr;
   }
+  if (!MayMake()) return nullptr;
   GlyphEntry e;
   e.lastUsed = frame_;
   TTF_SetFontSize(ui_, px);

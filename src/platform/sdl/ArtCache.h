@@ -66,6 +66,15 @@ class ArtCache {
   // The pixels of a texture, re-uploaded whenever its version changes.
   const ArtTexture* Pixels(const std::shared_ptr<Texture2D>& t);
 
+  // A scene change makes the next scene's pictures a few a frame before it is shown: while a
+  // limit is set, at most `n` new pictures are made (-1: no limit) and the getters give nullptr
+  // for the rest, which madeAll() then tells.
+  void LimitNewPictures(int n) {
+    newLeft_ = n;
+    refused_ = false;
+  }
+  bool madeAll() const { return !refused_; }
+
   // Forgets labels not drawn for a while, and uploads of textures that are gone.
   void EndFrame();
   size_t spriteCount() const { return sprites_.size(); }
@@ -82,6 +91,17 @@ class ArtCache {
 
   SDL_Renderer* r_;
   ILog* log_;
+  int newLeft_ = -1;
+  bool refused_ = false;
+  bool MayMake() {
+    if (newLeft_ < 0) return true;
+    if (newLeft_ == 0) {
+      refused_ = true;
+      return false;
+    }
+    --newLeft_;
+    return true;
+  }
   TTF_Font* emoji_ = nullptr;
   TTF_Font* ui_ = nullptr;
   struct SpriteEntry {

@@ -1,6 +1,7 @@
 #include "platform/sdl/SceneRenderer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <vector>
 
@@ -90,7 +91,7 @@ bool SceneRenderer::OffOutput(const SDL_FPoint* p, int n) const {
 
 void SceneRenderer::DrawQuad(const ArtTexture* tex, const Quad& q, float u0, float v0, float u1,
                              float v1, SDL_Color c) {
-  if (c.a == 0) return;
+  if (c.a == 0 || dry_) return;
   // A large scene (the level map) is mostly out of view; the software renderer would still
   // walk every quad.
   if (OffOutput(q.p, 4)) return;
@@ -181,6 +182,39 @@ void SceneRenderer::Draw(const World& w, const View& v, const AdPlaceholder* ads
     DrawBanner(w.services.ads->BannerHeight());
   list_.Flush(r_);
   art_.EndFrame();  // after the flush: it may free pictures the list still draws
+}
+
+bool SceneRenderer::Prepare(const World& w, const std::vector<std::unique_ptr<GameObject>>& roots,
+                            const View& v, int maxNewPictures) {
+  const View shown = v_;
+  v_ = v;
+  dry_ = true;
+  art_.LimitNewPictures(maxNewPictures);
+  std::function<void(const GameObject&)> find = [&](const GameObject& o) {
+    if (o.isTemplate() || !o.activeSelf()) return;
+    if (auto* c = o.GetComponent<Canvas>(); c && c->enabled()) {
+      DrawCanvas(w, o, 1.0f);
+      return;
+    }
+    for (auto& ch : o.children()) find(*ch);
+  };
+  for (auto& r : roots) find(*r);
+  const bool all = art_.madeAll();
+  art_.LimitNewPictures(-1);
+  dry_ = false;
+  v_ = shown;
+  return all;
+}
+
+bool SceneRenderer::PrepareFor(const World& w,
+                               const std::vector<std::unique_ptr<GameObject>>& roots, const View& v,
+                               double ms) {
+  const auto start = std::chrono::steady_clock::now();
+  for (;;) {
+    if (Prepare(w, roots, v, 1)) return true;
+    std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+    if (spent.count() >= ms) return false;
+  }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -289,7 +323,7 @@ void SceneRenderer::DrawMesh(const World& w, const GameObject& o, const MeshRend
 
 void SceneRenderer::DrawShine(const Quad& q, const ArtTexture* tex, float u0, float v0, float u1,
                               float v1, const ShinyEffect& sh, float t, float alpha) {
-  if (!tex) return;
+  if (!tex || dry_) return;
   // A slanted glint sweeps across every two seconds (at speed 1), then rests. It is the sprite's
   // own picture added over itself, so it lights only the sprite, never the space around it.
   float phase = std::fmod(t * std::max(0.01f, sh.speed), 2.0f) * 1.5f - 0.5f;

@@ -5,6 +5,9 @@
 // 1080x1920 design screen into the output (letterboxed in a window, 1:1 for screenshots).
 #include <SDL2/SDL.h>
 
+#include <memory>
+#include <vector>
+
 #include "platform/math/Math.h"
 #include "platform/sdl/ArtCache.h"
 #include "platform/sdl/DrawList.h"
@@ -31,6 +34,15 @@ class SceneRenderer {
  public:
   SceneRenderer(SDL_Renderer* r, ArtCache& art);
   void Draw(const World& w, const View& v, const AdPlaceholder* ads = nullptr);
+  // Makes the pictures of a scene built but not yet shown (its UI canvases), at most
+  // `maxNewPictures` of them, drawing nothing; true once every one it needs is made.
+  bool Prepare(const World& w, const std::vector<std::unique_ptr<GameObject>>& roots, const View& v,
+               int maxNewPictures);
+  // The same, one picture at a time until `ms` milliseconds of this frame are spent (at least one
+  // picture is made when any is missing): the window's scene changes.
+  bool PrepareFor(const World& w, const std::vector<std::unique_ptr<GameObject>>& roots,
+                  const View& v, double ms);
+  static constexpr double kPrepareMsPerFrame = 4;
   // What the last Draw sent to the renderer and what it left out.
   const DrawList::Stats& stats() const { return list_.stats(); }
 
@@ -73,6 +85,7 @@ class SceneRenderer {
   // (llvmpipe) compiles a shader for each new blend state, so there every draw blends as one.
   bool software_ = false;
   View v_;
+  bool dry_ = false;  // preparing: pictures are made, nothing is drawn
 };
 
 SDL_Color ToSdl(Color c, float alphaMul = 1);

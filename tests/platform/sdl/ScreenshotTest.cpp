@@ -336,5 +336,52 @@ TEST_F(Screenshot, ALargeTurnedPictureShowsWhatItShowsUpright) {
   }
 }
 
+// A scene change makes the next scene's pictures a few a frame while the running scene is shown,
+// and the load waits for them: the first frame of the new scene makes none.
+TEST_F(Screenshot, TheNextScenesPicturesAreMadeAFewAFrameBeforeItIsShown) {
+  std::string images;
+  const char* shapes[] = {"circle", "star", "heart", "roundrect"};
+  for (int i = 0; i < 8; ++i)
+    images += std::string(i ? "," : "") + R"({"name": "I)" + std::to_string(i) +
+              R"(", "position": [0, )" + std::to_string(i * 100 - 400) +
+              R"(, 0], "components": [{"type": "RectTransform", "fields": {"sizeDelta": [)" +
+              std::to_string(100 + 150 * (i / 4)) + R"(, 100]}}, {"type": "Image", "fields":
+              {"sprite": "shape:)" +
+              shapes[i % 4] + R"("}}]})";
+  std::ofstream(root / "scenes/catalogue.json")
+      << R"({"scenes": [{"name": "S", "file": "scenes/S.json"},
+                        {"name": "T", "file": "scenes/T.json"}]})";
+  std::ofstream(root / "scenes/T.json")
+      << R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [)" +
+             images + "]}]}";
+  auto& g = Load(R"({"name": "Plain"})");
+  OffscreenRenderer shot(&log, 540, 960);
+  ASSERT_TRUE(shot.ok());
+  ArtCache& art = *shot.art();
+  g.w().preparePictures = [&](const auto& roots) {
+    return shot.scene()->Prepare(g.w(), roots, shot.view(), 3);
+  };
+  shot.Render(g.w());
+  const size_t before = art.spriteCount();
+  ASSERT_TRUE(g.w().LoadScene("T"));
+  int frames = 0;
+  while (g.w().loadPending()) {
+    g.Frames(1);
+    ++frames;
+    EXPECT_LE(art.spriteCount(), before + 3 * size_t(frames)) << "three a frame at most";
+    if (!g.w().loadPending()) break;
+    EXPECT_EQ(g.w().activeSceneName(), "S");
+    shot.Render(g.w());  // the running scene is still drawn
+    ASSERT_LT(frames, 20);
+  }
+  EXPECT_EQ(g.w().activeSceneName(), "T");
+  EXPECT_EQ(frames, 3) << "eight pictures, three a frame";
+  const size_t made = art.spriteCount();
+  EXPECT_EQ(made, before + 8);
+  shot.Render(g.w());
+  EXPECT_EQ(art.spriteCount(), made) << "the first frame of the new scene made none";
+  g.w().preparePictures = nullptr;
+}
+
 }  // namespace
 }  // namespace sb
