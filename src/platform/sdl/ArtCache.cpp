@@ -148,11 +148,12 @@ SDL_Surface* SurfaceFrom(const std::vector<uint8_t>& px, int w, int h) {
 
 }  // namespace
 
-ArtCache::SpriteEntry* ArtCache::Find(const std::string& family, int step) {
+ArtCache::SpriteEntry* ArtCache::Find(const std::string& family, int step, float px) {
   auto f = sprites_.find(family);
   if (f == sprites_.end()) return nullptr;
   auto it = f->second.lower_bound(step);
-  if (it == f->second.end() || it->first > step + 4) return nullptr;  // none up to twice as large
+  // None made for this size up to twice it.
+  if (it == f->second.end() || it->second.art.madeFor > 2 * std::max(px, 8.0f)) return nullptr;
   return &it->second;
 }
 
@@ -166,7 +167,7 @@ const ArtTexture* ArtCache::Store(const std::string& family, int step, const Art
 const ArtTexture* ArtCache::Clip(const std::string& spec, float aspect, float shortSidePx) {
   const int bucket = RatioBucket(aspect), step = StepOf(shortSidePx);
   const std::string family = "clip:" + spec + "@" + std::to_string(bucket);
-  if (SpriteEntry* e = Find(family, step)) return Keep(*e);
+  if (SpriteEntry* e = Find(family, step, shortSidePx)) return Keep(*e);
   std::optional<ClipSpec> parsed = ParseClipSpec(spec);
   if (!parsed) {
     if (warned_.insert(family).second && log_)
@@ -236,7 +237,7 @@ const ArtTexture* ArtCache::Shape(const std::string& shape, float aspect, float 
   if (IsStretchable(shape)) {
     // One picture serves every length of a rounded card at this thickness.
     const std::string family = "shape:" + shape;
-    if (SpriteEntry* e = Find(family, step)) return Keep(*e);
+    if (SpriteEntry* e = Find(family, step, shortSidePx)) return Keep(*e);
     const int side = SideOf(step);
     NineSlice n = RasterNineSlice(shape, side);
     if (!n.pixels.empty()) {
@@ -253,7 +254,7 @@ const ArtTexture* ArtCache::Shape(const std::string& shape, float aspect, float 
   }
   const int bucket = RatioBucket(aspect);
   const std::string family = "shape:" + shape + "@" + std::to_string(bucket);
-  if (SpriteEntry* e = Find(family, step)) return Keep(*e);
+  if (SpriteEntry* e = Find(family, step, shortSidePx)) return Keep(*e);
   if (!IsShapeName(shape) && warned_.insert(family).second && log_)
     log_->Warning("Unknown shape \"" + shape + "\": drawn as a rectangle");
   int w = 0, h = 0;
@@ -283,7 +284,7 @@ const ArtTexture* ArtCache::Emoji(const std::string& name, float shortSidePx) {
   // Drawn at the font's own size or larger, the font's picture is as sharp as it gets.
   if (auto it = strikeSteps_.find(name); it != strikeSteps_.end())
     step = std::min(step, it->second);
-  if (SpriteEntry* e = Find(name, step)) return Keep(*e);
+  if (SpriteEntry* e = Find(name, step, shortSidePx)) return Keep(*e);
   SDL_Surface* s = EmojiStrike(name);
   if (!s) {
     if (warned_.insert(name).second && log_)
@@ -294,7 +295,7 @@ const ArtTexture* ArtCache::Emoji(const std::string& name, float shortSidePx) {
   const int strikeShort = std::min(s->w, s->h), strikeStep = StepOf(float(strikeShort));
   strikeSteps_[name] = strikeStep;
   if (step >= strikeStep) {
-    if (SpriteEntry* e = Find(name, strikeStep)) {
+    if (SpriteEntry* e = Find(name, strikeStep, shortSidePx)) {
       SDL_FreeSurface(s);
       return Keep(*e);
     }

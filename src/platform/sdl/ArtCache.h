@@ -119,9 +119,9 @@ class ArtCache {
   // Shapes, clipped pictures and emoji: one family per picture and ratio, its sizes by step of
   // a quarter octave (see Sprite); the least recently drawn go first beyond kMaxSprites.
   std::map<std::string, std::map<int, SpriteEntry>> sprites_;
-  // A size of a family made for `step`, or one made for up to twice that size; nullptr when
-  // there is none.
-  SpriteEntry* Find(const std::string& family, int step);
+  // The smallest picture of a family made for `step` or above, if it is at most twice `px`;
+  // nullptr when there is none.
+  SpriteEntry* Find(const std::string& family, int step, float px);
   const ArtTexture* Keep(SpriteEntry& e) {
     e.lastUsed = frame_;
     e.holders.Add(scene_);
