@@ -589,7 +589,18 @@ ArtCache::Stats ArtCache::stats() const {
 
 void ArtCache::SetScene(uint64_t scene) {
   if (scene == scene_) return;
-  leaving_.push_back({scene_, frame_ + kGraceFrames});
+  // What the scene left was not showing in its last frame (a dialog closed, the sizes a card
+  // popped in through) is not what the next one opens with: it goes now.
+  const uint64_t left = scene_;
+  auto notShowing = [&](auto& entry) {
+    if (entry.lastUsed + 1 < frame_) std::erase(entry.holders.scenes, left);
+  };
+  for (auto& [k, sizes] : sprites_)
+    for (auto& [step, e] : sizes) notShowing(e);
+  for (auto& [k, e] : texts_) notShowing(e);
+  for (auto& [k, e] : glyphs_) notShowing(e);
+  Release(kNoScene);
+  leaving_.push_back({left, frame_ + kGraceFrames});
   scene_ = scene;
 }
 

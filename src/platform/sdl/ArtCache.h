@@ -74,8 +74,9 @@ class ArtCache {
   const ArtTexture* Pixels(const std::shared_ptr<Texture2D>& t);
 
   // The scene the next pictures are drawn for (the world's count of scene loads). When it
-  // changes, the pictures of the scene left wait kGraceFrames for the new scene to draw them
-  // too; those it did not are freed. A picture drawn by both stays.
+  // changes, the pictures the scene left was showing in its last frame wait kGraceFrames for the
+  // new scene to draw them too, and go if it did not; the others go at once. A picture drawn by
+  // both stays.
   void SetScene(uint64_t scene);
   static constexpr uint64_t kGraceFrames = 30;
 
@@ -133,7 +134,9 @@ class ArtCache {
     uint64_t scene, freeAt;
   };
   std::vector<Leaving> leaving_;
+  // Frees what no scene holds any more, after taking `scene` off every picture's holders.
   void Release(uint64_t scene);
+  static constexpr uint64_t kNoScene = ~0ull;
   // Names that are no emoji: drawn as the circle, which may be dropped and made again.
   std::set<std::string> notEmoji_;
   // The size step of each emoji's picture as the font draws it: the largest worth making.

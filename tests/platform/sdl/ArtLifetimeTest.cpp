@@ -134,6 +134,27 @@ TEST_F(ArtLifetime, PicturesAreMadeAtTheWindowsSizeAndAgainWhenItChanges) {
   SDL_FreeSurface(out);
 }
 
+// A picture the scene left was not showing in its last frame (a dialog closed, a size a card
+// popped in through) goes at the change; what it showed waits for the next scene.
+TEST_F(ArtLifetime, WhatTheSceneLeftWasNotShowingGoesAtOnce) {
+  OffscreenRenderer shot(&log, 540, 960);
+  ASSERT_TRUE(shot.ok());
+  ArtCache& art = *shot.art();
+  art.SetScene(1);
+  art.Sprite("shape:circle", 1, 100);
+  art.Sprite("shape:circle", 1, 30);  // popping in
+  art.EndFrame();
+  art.Sprite("shape:circle", 1, 100);
+  art.Sprite("shape:star", 1, 100);
+  art.EndFrame();
+  ASSERT_EQ(art.spriteCount(), 3u);
+  art.SetScene(2);
+  EXPECT_EQ(art.spriteCount(), 2u) << "the small circle goes at once";
+  art.Sprite("shape:star", 1, 100);
+  for (uint64_t f = 0; f <= ArtCache::kGraceFrames; ++f) art.EndFrame();
+  EXPECT_EQ(art.spriteCount(), 1u) << "the star, which the next scene drew";
+}
+
 // A picture serves from the size it was made for down to half of it: a pulse or a pop-in does
 // not make a new one every frame, and nothing is drawn from a picture more than twice its size.
 TEST_F(ArtLifetime, APictureServesFromItsSizeDownToHalfOfIt) {
