@@ -33,9 +33,16 @@ struct LoadingStyle {
   bool titleNativeSize = false;  // resize the title image to its new sprite
 };
 
+// Why the advertising steps differ. The level's pause and results ask for their own
+// interstitial, and every way out of a level clears the pause first: leaving the gameplay scene
+// asks again only when the transition is started under a standing pause, so that one press
+// never brings two.
 inline constexpr LoadingStyle kGameplayLoading{true, LoadingAds::WhileGamePaused, false};
+// Nothing on the menu's or a mini-game's way out asks on its own: the transition asks for both.
 inline constexpr LoadingStyle kMenuLoading{false, LoadingAds::AfterFirstWait, false};
 inline constexpr LoadingStyle kMiniGameLoading{false, LoadingAds::AfterFirstWait, false};
+// The level map is played without the banner (it hides it as it opens); the banner comes back
+// as soon as the loading panel covers the map, and the interstitial follows alone.
 inline constexpr LoadingStyle kLevelSelectionLoading{false, LoadingAds::BannerFirst, true};
 
 inline constexpr float kLoadingFirstWait = 2.0f;

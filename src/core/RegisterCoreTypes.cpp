@@ -54,6 +54,7 @@ void RegisterLevelController() {
       .Field("gameTime", &G::gameTime)
       .Field("minutes", &G::minutes)
       .Field("seconds", &G::seconds)
+      // "miliseconds": kept as the scene files spell it.
       .Field("miliseconds", &G::miliseconds)
       .Field("gamePlayTime", &G::gamePlayTime)
       .Field("TimeUi", &G::TimeUi)
@@ -158,16 +159,18 @@ void RegisterLevelController() {
 }
 
 void RegisterAudio() {
-  RegisterEnum<SoundsLocation>("SoundsLocation", {{"MainMenu", SoundsLocation::MainMenu},
-                                                  {"GamePlayMusic", SoundsLocation::GamePlayMusic},
-                                                  {"Pause", SoundsLocation::Pause},
-                                                  {"LevelComplete", SoundsLocation::LevelComplete},
-                                                  {"LevelFail", SoundsLocation::LevelFail},
-                                                  {"pickup", SoundsLocation::pickup},
-                                                  {"ButtonSound", SoundsLocation::ButtonSound},
-                                                  {"PlayBtnSoun", SoundsLocation::PlayBtnSoun},
-                                                  {"N_P_BtnSoun", SoundsLocation::N_P_BtnSoun},
-                                                  {"Resume", SoundsLocation::Resume}});
+  RegisterEnum<SoundsLocation>("SoundsLocation",
+                               {{"MainMenu", SoundsLocation::MainMenu},
+                                {"GamePlayMusic", SoundsLocation::GamePlayMusic},
+                                {"Pause", SoundsLocation::Pause},
+                                {"LevelComplete", SoundsLocation::LevelComplete},
+                                {"LevelFail", SoundsLocation::LevelFail},
+                                {"pickup", SoundsLocation::pickup},
+                                {"ButtonSound", SoundsLocation::ButtonSound},
+                                // "PlayBtnSoun", "N_P_BtnSoun": kept as the scene files spell them.
+                                {"PlayBtnSoun", SoundsLocation::PlayBtnSoun},
+                                {"N_P_BtnSoun", SoundsLocation::N_P_BtnSoun},
+                                {"Resume", SoundsLocation::Resume}});
   using S = SoundsManager;
   Register<S>("SoundsManager")
       .Field("Settings", &S::Settings)

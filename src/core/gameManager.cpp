@@ -11,15 +11,12 @@
 #include "core/SoundsManager.h"
 #include "core/Utf8.h"
 #include "platform/object/At.h"
+#include "platform/object/SetShown.h"
 #include "platform/scene/World.h"
 
 namespace sb {
 
 namespace {
-
-void Show(const Handle<GameObject>& o, bool on) {
-  if (GameObject* g = o.Get()) g->SetActive(on);
-}
 
 void EnableImage(const Handle<GameObject>& o, bool on) {
   if (GameObject* g = o.Get())
@@ -42,9 +39,37 @@ int gameManager::LastLevelIndex() const {
   return AllLevelsData.empty() ? 9 : static_cast<int>(AllLevelsData.size()) - 1;
 }
 
+// The status changes here only; the flags change in DeriveFlags only. They derive so that they read
+// as they always have: scenes, the driver scripts and the bot's reports pin them.
+// - IsCompleted and isGameOver: the level was won or lost (a level ends once, and for good).
+// - IsTimeOver: lost because the clock ran out.
+// - IsGameStart: the level's clock may run. Play starting (or going on after a pause, the
+//   settings card or go on the story card) sets it; a pause, the story card and the clock
+//   running out clear it. Winning, or losing to a wrong answer, leave it as it was when play
+//   ended: true, unless the story card was up. Its two readers (the countdown and the idle
+//   hint) also ask for GamePlaying, so after the end it shows only in `dump`.
+void gameManager::SetStatus(GameStatus status) {
+  gameStatus = status;
+  if (status == GameStatus::GamePlaying) storyHolds_ = false;
+  DeriveFlags();
+}
+
+void gameManager::DeriveFlags() {
+  IsCompleted = gameStatus == GameStatus::LevelComplete;
+  isGameOver = gameStatus == GameStatus::GameOver;
+  IsTimeOver = isGameOver && timeRanOut_;
+  const bool played = gameStatus == GameStatus::GamePlaying || IsCompleted || isGameOver;
+  IsGameStart = played && !storyHolds_ && !IsTimeOver;
+}
+
+void gameManager::TimeRanOut() {
+  timeRanOut_ = true;
+  OnLevelFail();
+}
+
 void gameManager::Awake() {
   ISettings& s = world().settings();
-  gameStatus = GameStatus::Start;
+  SetStatus(GameStatus::Start);
   // A back press during the loading panel of the previous visit set the flag after it was
   // cleared; carried into this visit it would block pausing and every drag of the new level.
   gamePaused = false;
@@ -91,39 +116,34 @@ void gameManager::Awake() {
 
 void gameManager::Start() {
   world().time.timeScale = 1;
-  IsCompleted = false;
-  for (auto& d : Dialogs) Show(d, false);
-  Show(TimeUi, false);
+  for (auto& d : Dialogs) SetShown(d, false);
+  SetShown(TimeUi, false);
 
   GameObject* parent = LevelParent.Get();
   for (size_t i = 0; i < AllLevelsData.size(); ++i)
     AllLevelsData[i].Levels = parent ? parent->GetChild(i) : nullptr;
 
-  IsGameStart = true;
   world().time.timeScale = 1;
   OK_Objective();
 
   if (SoundsManager::instance) SoundsManager::instance->Play_Sound(SoundsLocation::GamePlayMusic);
   if (world().services.ads) world().services.ads->ShowBanner();
 
-  gameStatus = GameStatus::GamePlaying;
   EnableImage(PopUpBGPanel, false);
-  IsGameStart = true;
 }
 
 void gameManager::OK_Objective() {
   const LevelsData* level = At(AllLevelsData, LevelNumber);
   gameTime = level ? level->LevelsTime : 0;
-  IsGameStart = true;
-  Show(hud, true);
+  SetShown(hud, true);
   onControlsHud(true);
   // Only the level played is built: the others stay empty shells, so that the scene's load does
   // not grow with the length of the list.
   if (GameObject* root = level ? level->Levels.Get() : nullptr) world().BuildDeferred(*root);
-  if (level) Show(level->Levels, true);
+  if (level) SetShown(level->Levels, true);
   if (GameObject* root = level ? level->Levels.Get() : nullptr)
     CountLevelPlayed(world().settings(), root->name);
-  gameStatus = GameStatus::GamePlaying;
+  SetStatus(GameStatus::GamePlaying);
 }
 
 void gameManager::Update() {
@@ -142,7 +162,7 @@ void gameManager::Update() {
 }
 
 void gameManager::GameTimer() {
-  Show(TimeUi, true);
+  SetShown(TimeUi, true);
   float dt = world().time.deltaTime();
   if (gameTime > 0) {
     gameTime -= dt;
@@ -157,10 +177,7 @@ void gameManager::GameTimer() {
   }
   if (gameTime <= 0 && !isGameOver && !IsCompleted) {
     minutes = seconds = miliseconds = 0;
-    IsTimeOver = true;
-    OnLevelFail();
-    IsGameStart = false;
-    isGameOver = true;
+    TimeRanOut();
   }
 }
 
@@ -180,28 +197,26 @@ void gameManager::Pause() {
       gameStatus == GameStatus::LevelComplete)
     return;
   buttonClick();
-  gameStatus = GameStatus::Pause;
+  SetStatus(GameStatus::Pause);
   world().time.timeScale = 0;
-  IsGameStart = false;
-  Show(DialogAt(0), true);
-  Show(PopUpBG, true);
+  SetShown(DialogAt(0), true);
+  SetShown(PopUpBG, true);
   EnableImage(PopUpBGPanel, true);
-  Show(hud, false);
+  SetShown(hud, false);
   if (world().services.ads) world().services.ads->ShowInterstitial();
 }
 
 void gameManager::Resume() {
   if (gameStatus != GameStatus::Pause) return;
   gamePaused = false;
-  gameStatus = GameStatus::GamePlaying;
+  SetStatus(GameStatus::GamePlaying);
   buttonClick();
   world().time.timeScale = 1;
-  Show(DialogAt(0), false);
-  Show(hud, true);
+  SetShown(DialogAt(0), false);
+  SetShown(hud, true);
   EnableImage(PopUpBGPanel, false);
   // The pale tint belongs to the dialogs: left up, it veils the level the child goes back to.
-  Show(PopUpBG, false);
-  IsGameStart = true;
+  SetShown(PopUpBG, false);
   if (world().services.ads) world().services.ads->ShowBanner();
 }
 
@@ -210,10 +225,11 @@ void gameManager::Resume() {
 void gameManager::OnInitialStory() {
   onControlsHud(false);
   // The clock of a timed level waits until the child has heard the story and pressed go.
-  IsGameStart = false;
+  storyHolds_ = true;
+  DeriveFlags();
   objective_text = StoryLine(LevelNumber);
-  Show(Story, true);
-  Show(hud, false);
+  SetShown(Story, true);
+  SetShown(hud, false);
   StartCoroutine(TypeText());
 }
 
@@ -247,10 +263,9 @@ void gameManager::Setting() {
   if (gameStatus == GameStatus::GamePlaying && !gamePaused && !SettingsOpen) {
     SettingsOpen = true;
     gamePaused = true;
-    gameStatus = GameStatus::Pause;
+    SetStatus(GameStatus::Pause);
     world().time.timeScale = 0;
-    IsGameStart = false;
-    Show(hud, false);
+    SetShown(hud, false);
   }
   sm->SettingsPanel();
 }
@@ -260,10 +275,9 @@ void gameManager::SettingsClosed() {
   SettingsOpen = false;
   if (gameStatus != GameStatus::Pause) return;
   gamePaused = false;
-  gameStatus = GameStatus::GamePlaying;
+  SetStatus(GameStatus::GamePlaying);
   world().time.timeScale = 1;
-  Show(hud, true);
-  IsGameStart = true;
+  SetShown(hud, true);
 }
 
 void gameManager::OpenUrl(std::string UrlToBeLoaded) {
@@ -274,11 +288,11 @@ void gameManager::OpenUrl(std::string UrlToBeLoaded) {
 void gameManager::StartObjective() {
   world().time.timeScale = 1;
   if (!StoryShown()) return;
-  Show(Story, false);
+  SetShown(Story, false);
   if (gameStatus != GameStatus::GamePlaying) return;
-  Show(hud, true);
+  SetShown(hud, true);
   onControlsHud(true);
-  IsGameStart = true;
+  SetStatus(GameStatus::GamePlaying);
 }
 
 bool gameManager::StoryShown() const {
@@ -286,10 +300,10 @@ bool gameManager::StoryShown() const {
   return s && s->activeInHierarchy();
 }
 void gameManager::DisableCanvasComponents() {
-  Show(hud, false);
+  SetShown(hud, false);
 }
 void gameManager::EnableCanvasComponents() {
-  Show(hud, true);
+  SetShown(hud, true);
 }
 
 GameObject* gameManager::DialogAt(int i) const {

@@ -8,6 +8,7 @@
 #include "core/GameStatus.h"
 #include "core/LevelsData.h"
 #include "core/NextMove.h"
+#include "core/SceneExit.h"
 #include "platform/audio/Audio.h"
 #include "platform/object/Component.h"
 #include "platform/object/Handle.h"
@@ -21,7 +22,7 @@ namespace sb {
 struct GamePausedFlag;
 struct LevelChosenFlag;
 
-class gameManager : public Component, public NextMoveSource {
+class gameManager : public Component, public NextMoveSource, public SceneExit::Owner {
  public:
   // The registered controller; other components reach the level through it.
   static inline Instance<gameManager> instance;
@@ -31,15 +32,18 @@ class gameManager : public Component, public NextMoveSource {
   // game is finished (when it would otherwise pick one at random).
   static inline RunFlag<LevelChosenFlag> levelChosen;
 
+  // The visit's state and the four flags scenes, scripts and the bot read beside it. SetStatus
+  // is the one way to change them: the flags follow from the status (gameManager.cpp says how).
   GameStatus gameStatus = GameStatus::Start;
+  bool IsGameStart = false;  // the level's clock may run
+  bool isGameOver = false;   // the level was lost
+  bool IsCompleted = false;  // the level was won
+  bool IsTimeOver = false;   // lost to the clock
+
   int LevelNumber = 0;  // level index in play, 0-based
   std::vector<LevelsData> AllLevelsData;
   Handle<GameObject> LevelParent;
 
-  bool IsGameStart = false;
-  bool isGameOver = false;
-  bool IsCompleted = false;
-  bool IsTimeOver = false;
   bool isPuzzleMG = false;
   bool isCollectMG = false;
   bool isCatchMG = false;
@@ -119,6 +123,10 @@ class gameManager : public Component, public NextMoveSource {
   Handle<GameObject> WatchVideoBtn;
   bool IsRewardedBtn = false;
 
+  void SetStatus(GameStatus status);
+  // The countdown reached zero: the level is lost to the clock.
+  void TimeRanOut();
+
   void Awake() override;
   void Start() override;
   void Update() override;
@@ -187,7 +195,7 @@ class gameManager : public Component, public NextMoveSource {
   bool BeginLeaving();
   // Leaves for a scene; when it cannot be loaded the level comes back as it was left.
   void Leave(std::string scene);
-  Sequence ComeBackIfStillHere(float after);
+  void CameBack(bool wasPaused) override;
   void ShowCompletionDialog();
   // The break card in place of a result dialog, when a break is due; false otherwise.
   bool ShowBreakCardIfDue();
@@ -199,17 +207,13 @@ class gameManager : public Component, public NextMoveSource {
   void OnFailureArrived(int dialog, bool timeOver);
   GameObject* DialogAt(int i) const;
   Sequence StarsOf(std::vector<Handle<GameObject>> stars);
-  bool leaving_ = false;
   bool progressRestored_ = false;
-  struct PanelPlace {
-    Handle<RectTransform> panel;
-    Vec2 at;
-  };
-  struct StayState {  // what the loading transition changes, to undo it when the load fails
-    bool paused = false;
-    float timeScale = 1;
-    std::vector<PanelPlace> panels;
-  } stay_;
+  // What the flags derive from besides the status: the story card holds the clock until go,
+  // and a level can be lost to the clock.
+  bool storyHolds_ = false;
+  bool timeRanOut_ = false;
+  void DeriveFlags();
+  SceneExit exit_;
 };
 
 }  // namespace sb

@@ -37,41 +37,20 @@ void SlideTo(const Handle<RectTransform>& panel, Vec2 to) {
 bool gameManager::BeginLeaving() {
   // A second press while the loading panel comes up must not count twice: a double retry
   // would otherwise undo the progress of a level the child never played.
-  if (leaving_) return false;
-  leaving_ = true;
-  stay_ = {};
-  stay_.paused = gamePaused;
-  stay_.timeScale = world().time.timeScale;
+  if (!exit_.Begin(world(), gamePaused)) return false;
   if (PopUpsTweening* reg = PopUpsTweening::instance.Get())
-    for (const Handle<RectTransform>& h : PanelsThatSlide(*reg))
-      if (RectTransform* r = h.Get()) stay_.panels.push_back({h, r->anchoredPosition()});
+    for (const Handle<RectTransform>& h : PanelsThatSlide(*reg)) exit_.KeepPlace(h);
   gamePaused = false;
   buttonClick();
-  world().time.timeScale = 1;
   return true;
 }
 
 void gameManager::Leave(std::string scene) {
-  StartCoroutine(LoadingWait(std::move(scene), kLeaveWait));
-  StartCoroutine(ComeBackIfStillHere(kLoadingFirstWait + kLeaveWait));
+  exit_.Leave(*this, LoadingWait(std::move(scene), kLeaveWait), kLeaveWait, Loading);
 }
 
-Sequence gameManager::ComeBackIfStillHere(float after) {
-  // A successful load ends this scene (and this sequence) at the end of the frame of the load.
-  // Still running a frame later means the scene could not be loaded: the engine has logged why,
-  // and the child gets back the dialog they pressed on instead of a loading panel for ever.
-  co_await WaitSeconds{after};
-  co_await NextFrame{};
-  co_await NextFrame{};
-  if (GameObject* l = Loading.Get()) l->SetActive(false);
-  for (const PanelPlace& p : stay_.panels)
-    if (RectTransform* r = p.panel.Get()) {
-      DOKill(*r);
-      r->SetAnchoredPosition(p.at);
-    }
-  gamePaused = stay_.paused;
-  world().time.timeScale = stay_.timeScale;
-  leaving_ = false;
+void gameManager::CameBack(bool wasPaused) {
+  gamePaused = wasPaused;
 }
 
 void gameManager::Next() {

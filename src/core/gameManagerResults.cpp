@@ -13,6 +13,7 @@
 #include "core/TimeCount.h"
 #include "core/gameManager.h"
 #include "platform/anim/Tween.h"
+#include "platform/object/SetShown.h"
 #include "platform/scene/World.h"
 
 namespace sb {
@@ -21,13 +22,6 @@ namespace {
 
 // The scale a completion star pops in to and every punch comes back to.
 constexpr Vec3 kStarRest{1, 1, 1};
-
-void Show(const Handle<GameObject>& o, bool on) {
-  if (GameObject* g = o.Get()) g->SetActive(on);
-}
-void Show(GameObject* g, bool on) {
-  if (g) g->SetActive(on);
-}
 
 void PlayAll(const std::vector<Handle<ParticleSystem>>& effects) {
   for (auto& p : effects)
@@ -43,16 +37,15 @@ void gameManager::OnLevelComplete() {
   if (SoundsManager::instance && SoundsManager::instance->LevelComplete_DS)
     SoundsManager::instance->LevelComplete_DS->Play();
   if (gameStatus != GameStatus::GamePlaying || IsCompleted) return;
-  gameStatus = GameStatus::LevelComplete;
+  SetStatus(GameStatus::LevelComplete);
   if (LevelNumber >= 0 && LevelNumber < static_cast<int>(AllLevelsData.size()))
     if (GameObject* root = AllLevelsData[static_cast<size_t>(LevelNumber)].Levels.Get())
       MarkLevelDone(world().settings(), root->name);
   StartCoroutine(MissionCompleted());
-  IsCompleted = true;
 }
 
 Sequence gameManager::MissionCompleted() {
-  Show(hud, false);
+  SetShown(hud, false);
   onControlsHud(false);
   HideLevelCanvases();
   if (TimeCount::instance) {
@@ -66,13 +59,13 @@ Sequence gameManager::MissionCompleted() {
     bool firstWin = world().settings().GetInt(keys::FinishedGame) != 1;
     IsLastLevel = true;
     world().settings().SetInt(keys::FinishedGame, 1);
-    Show(PopUpBG, true);
-    Show(RotatingBG, true);
+    SetShown(PopUpBG, true);
+    SetShown(RotatingBG, true);
     PopUpsTweening* reg = PopUpsTweening::instance.Get();
     if (firstWin && reg && reg->GameCompletePanel) {
       ShowGameComplete();
     } else {
-      Show(DialogAt(1), true);
+      SetShown(DialogAt(1), true);
       if (reg && reg->LevelCompletePanel)
         DOAnchorPos(*reg->LevelCompletePanel, {0, 0}, kLastLevelTween)
             .SetEase(Ease::OutElastic)
@@ -96,9 +89,9 @@ Sequence gameManager::MissionCompleted() {
 bool gameManager::ShowBreakCardIfDue() {
   if (!BreakCard || !BreakDue(world())) return false;
   BreakTaken(world());
-  Show(hud, false);
-  Show(PopUpBG, true);
-  Show(BreakCard, true);
+  SetShown(hud, false);
+  SetShown(PopUpBG, true);
+  SetShown(BreakCard, true);
   return true;
 }
 
@@ -129,9 +122,9 @@ void gameManager::ShowCompletionDialog() {
     panel = reg ? reg->LevelCompletewithPuzzle.Get() : nullptr;
     stars = false;
   }
-  Show(DialogAt(dialog), true);
-  Show(PopUpBG, true);
-  Show(RotatingBG, true);
+  SetShown(DialogAt(dialog), true);
+  SetShown(PopUpBG, true);
+  SetShown(RotatingBG, true);
   if (panel)
     DOAnchorPos(*panel, {0, 0}, kDialogTween)
         .SetEase(Ease::OutBounce)
@@ -143,7 +136,7 @@ void gameManager::ShowCompletionDialog() {
 void gameManager::ShowGameComplete() {
   PopUpsTweening* reg = PopUpsTweening::instance.Get();
   RectTransform* panel = reg->GameCompletePanel.Get();
-  Show(panel->gameObject().parent(), true);
+  SetShown(panel->gameObject().parent(), true);
   DOAnchorPos(*panel, {0, 0}, kDialogTween).SetEase(Ease::OutBounce).OnComplete(this, [this] {
     PlayAll(LevelCompleteParticles);
     if (GameCompleteSound) GameCompleteSound->Play();
@@ -194,23 +187,20 @@ void gameManager::MoveProgress(int step) {
 void gameManager::OnLevelFail() {
   if (gameStatus != GameStatus::GamePlaying || IsCompleted || isGameOver) return;
   if (SoundsManager::instance) SoundsManager::instance->PlayVibration();
-  gameStatus = GameStatus::GameOver;
+  SetStatus(GameStatus::GameOver);
   StartCoroutine(MissionFailed());
 }
 
 Sequence gameManager::MissionFailed() {
   world().time.timeScale = 1;
-  if (ShowBreakCardIfDue()) {
-    isGameOver = true;
-    co_return;
-  }
+  if (ShowBreakCardIfDue()) co_return;
   PopUpsTweening* reg = PopUpsTweening::instance.Get();
   bool timeOver = IsTimeOver;
   int dialog = timeOver ? 4 : 3;
   RectTransform* panel =
       reg ? (timeOver ? reg->TimeOverPanel.Get() : reg->LevelFailPanel.Get()) : nullptr;
-  Show(DialogAt(dialog), true);
-  Show(PopUpBG, true);
+  SetShown(DialogAt(dialog), true);
+  SetShown(PopUpBG, true);
   if (GameObject* bg = PopUpBGPanel.Get())
     if (auto* img = bg->GetComponent<Image>()) img->SetEnabled(true);
   if (panel)
@@ -218,8 +208,7 @@ Sequence gameManager::MissionFailed() {
         .SetEase(Ease::OutBounce)
         .OnComplete(this, [this, dialog, timeOver] { OnFailureArrived(dialog, timeOver); });
   if (SoundsManager::instance) SoundsManager::instance->Play_Sound(SoundsLocation::LevelFail);
-  isGameOver = true;
-  Show(hud, false);
+  SetShown(hud, false);
   co_await WaitSeconds{0.4f};
   if (world().services.ads) world().services.ads->ShowInterstitial();
 }
@@ -238,8 +227,8 @@ Sequence gameManager::MissionRevive() {
   if (SoundsManager::instance) SoundsManager::instance->PlayVibration();
   world().time.timeScale = 1;
   co_await WaitSeconds{1.0f};
-  Show(hud, false);
-  Show(DialogAt(4), true);
+  SetShown(hud, false);
+  SetShown(DialogAt(4), true);
   co_await WaitSeconds{0.25f};
 }
 
@@ -247,42 +236,42 @@ Sequence gameManager::MissionRevive() {
 
 void gameManager::WatchVideo() {
   buttonClick();
-  Show(PermissionForAd, true);
+  SetShown(PermissionForAd, true);
 }
 
 void gameManager::WatchVideo_No() {
   buttonClick();
-  Show(PermissionForAd, false);
-  Show(CheckInternet, false);
+  SetShown(PermissionForAd, false);
+  SetShown(CheckInternet, false);
 }
 
 void gameManager::WatchVideo_yes() {
   if (world().services.app &&
       world().services.app->Reachability() != NetworkReachability::NotReachable)
     return;
-  Show(CheckInternet, true);
-  Show(PermissionForAd, false);
+  SetShown(CheckInternet, true);
+  SetShown(PermissionForAd, false);
 }
 
 void gameManager::RewardSuccessfull() {
-  Show(PermissionForAd, false);
+  SetShown(PermissionForAd, false);
   AdReward();
 }
 
 void gameManager::AdReward() {
-  Show(youAreRewarded, true);
+  SetShown(youAreRewarded, true);
 }
 void gameManager::RewardFailed() {
-  Show(CheckInternet, true);
+  SetShown(CheckInternet, true);
 }
 
 void gameManager::Ok_CheckInternet() {
-  Show(CheckInternet, false);
+  SetShown(CheckInternet, false);
   buttonClick();
 }
 
 void gameManager::ok_RewardedPannel() {
-  Show(youAreRewarded, false);
+  SetShown(youAreRewarded, false);
   buttonClick();
 }
 

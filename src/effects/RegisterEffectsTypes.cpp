@@ -21,6 +21,7 @@ void RegisterTweenController() {
                    {"MovementOneWayColorChange", M::MovementOneWayColorChange},
                    {"MovementOneWayColorChangeAndScale", M::MovementOneWayColorChangeAndScale},
                    {"OnlyButtonsAnimation", M::OnlyButtonsAnimation},
+                   // "GetTitleChilds": kept as the scene files spell it.
                    {"GetTitleChilds", M::GetTitleChilds}});
   using T = TweenController;
   Register<T>("TweenController")

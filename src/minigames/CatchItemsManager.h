@@ -9,67 +9,44 @@
 #include <vector>
 
 #include "core/MiniGameLanding.h"
-#include "platform/object/Component.h"
+#include "minigames/MiniGameFlow.h"
 #include "platform/object/Handle.h"
 #include "platform/object/Sequence.h"
-#include "platform/render/Effects.h"
 #include "platform/scene/Instance.h"
-#include "platform/ui/UI.h"
 
 namespace sb {
 
 template <class T>
 class TypeBuilder;
 
-class CatchItemsManager : public Component {
+class CatchItemsManager : public MiniGameFlow {
  public:
+  CatchItemsManager() : MiniGameFlow(MiniGameAds{.bannerWhilePlaying = false}) {}
+
   static inline Instance<CatchItemsManager> instance;
   static inline RunFlag<CatchObjectsLandedFlag> isLandedFromGP;  // MiniGameLanding::catchObjects
 
-  // --- authored in the scene ---
-  Handle<GameObject> Hud;
-  Handle<GameObject> PausePanel;
+  // --- authored in the scene (the shared ones in MiniGameFlow) ---
   Handle<GameObject> LevelCompletePopup;
   Handle<GameObject> NextButtonLC;  // hidden as authored
   Handle<GameObject> LevelFailedPopup;
-  Handle<GameObject> Loading;
-  Handle<Image> LoadingText;
-  std::string LoadingAd;
-  bool isGamePaused = false;   // the bucket ignores the pointer while set
   Handle<GameObject> Spawner;  // hidden as authored, shown by the instruction's OK
   Handle<GameObject> MissItemDetector;
-  std::vector<Handle<ParticleSystem>> LevelCompleteParticles;
-  Handle<GameObject> InstructionPopup;
   Handle<GameObject> MagicCap;
 
   static void Bind(TypeBuilder<CatchItemsManager>& type);
 
   void Start() override;
-  void Update() override;
 
-  void OK_InstructionPopup();
-  void Pause();
-  void Resume();
-  void Menu();
-  void Next();
-  void Retry();
+  void OK_InstructionPopup() { CloseInstruction(); }
   void LevelComplete();
   Sequence LevelCompleteDelay();
-  void LoadingScreen(std::string SceneName, float TimeToLoad);
-  Sequence LoadingWait(std::string SceneName, float TimeToLoad);
-  void SetLoadingText();
 
  private:
-  bool BeginLeaving();
-  void StopPlay();
-  void Leave(std::string scene);
-  Sequence ComeBackIfStillHere(float after);
-  bool leaving_ = false;
-  struct StayState {  // what leaving changes, to undo it when the load fails
-    bool paused = false;
-    float timeScale = 1;
-    bool cap = false, spawner = false, detector = false;
-  } stay_;
+  void StartPlay() override;
+  std::vector<Handle<GameObject>> PlayObjects() const override {
+    return {MagicCap, Spawner, MissItemDetector};
+  }
 };
 
 }  // namespace sb

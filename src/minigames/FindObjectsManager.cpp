@@ -1,7 +1,5 @@
 #include "minigames/FindObjectsManager.h"
 
-#include "core/LoadingTransition.h"
-#include "core/SettingsKeys.h"
 #include "minigames/MiniGameCommon.h"
 #include "platform/anim/Tween.h"
 #include "platform/scene/World.h"
@@ -34,9 +32,7 @@ constexpr float kIconRest = 1.2f;
 
 void M::Start() {
   instance = this;
-  minigame::ArriveInScene(world());
-  minigame::SetShown(InstructionPopup, true);
-  isGamePaused = true;
+  Arrive();
   for (const Kind& k : kKinds)
     if (Text* label = (this->*k.label).Get()) label->text = std::to_string(this->*k.count);
   if (GameObject* title = CollectTheObjectsTitle.Get())
@@ -44,7 +40,7 @@ void M::Start() {
 }
 
 void M::Update() {
-  if (world().input.backPressed()) Pause();
+  MiniGameFlow::Update();
   if (isLevelCompleted) return;
   for (const Kind& k : kKinds)
     if (!(this->*k.done)) return;
@@ -80,91 +76,6 @@ void M::Collect(int kind) {
 Sequence M::LevelComplete() {
   co_await WaitSeconds{minigame::kPopupDelay};
   minigame::SetShown(LevelCompletePopup, true);
-}
-
-void M::OK_InstructionPopup() {
-  minigame::SetShown(InstructionPopup, false);
-  isGamePaused = false;
-  minigame::PlayButtonSound();
-}
-
-void M::Pause() {
-  if (isGamePaused || leaving_) return;  // the instruction and the win pop-up hold it already
-  isGamePaused = true;
-  world().time.timeScale = 0;
-  minigame::SetShown(Hud, false);
-  minigame::SetShown(PausePanel, true);
-  minigame::ShowInterstitial(world());
-}
-
-void M::Resume() {
-  if (!isGamePaused) return;
-  isGamePaused = false;
-  world().time.timeScale = 1;
-  minigame::SetShown(Hud, true);
-  minigame::SetShown(PausePanel, false);
-  minigame::ShowBanner(world());
-  minigame::PlayButtonSound();
-}
-
-bool M::BeginLeaving() {
-  // The loading panel takes a moment to cover the buttons; a second press must not start a
-  // second transition (two loads, two sets of advertisements).
-  if (leaving_) return false;
-  leaving_ = true;
-  stay_ = {isGamePaused, world().time.timeScale};
-  isGamePaused = false;
-  world().time.timeScale = 1;
-  return true;
-}
-
-void M::Menu() {
-  if (!BeginLeaving()) return;
-  Leave(scenes::MainMenu);
-  minigame::PlayButtonSound();
-}
-
-void M::Next() {
-  if (!BeginLeaving()) return;
-  Leave(scenes::Gameplay);
-  minigame::PlayButtonSound();
-}
-
-void M::Retry() {
-  if (!BeginLeaving()) return;
-  Leave(world().activeSceneName());
-  minigame::PlayButtonSound();
-}
-
-void M::Leave(std::string scene) {
-  StartCoroutine(LoadingWait(std::move(scene), minigame::kLeaveWait));
-  StartCoroutine(ComeBackIfStillHere(kLoadingFirstWait + minigame::kLeaveWait));
-}
-
-Sequence M::ComeBackIfStillHere(float after) {
-  // A successful load ends this scene (and this sequence) at the end of the frame of the load;
-  // still here two frames later, the scene could not be loaded: the child gets back the dialog
-  // they pressed on.
-  co_await WaitSeconds{after};
-  co_await NextFrame{};
-  co_await NextFrame{};
-  minigame::SetShown(Loading, false);
-  isGamePaused = stay_.paused;
-  world().time.timeScale = stay_.timeScale;
-  leaving_ = false;
-}
-
-void M::LoadingScreen(std::string SceneName, float TimeToLoad) {
-  StartCoroutine(LoadingWait(std::move(SceneName), TimeToLoad));
-}
-
-Sequence M::LoadingWait(std::string SceneName, float TimeToLoad) {
-  return RunLoadingTransition(this, kMiniGameLoading, Loading, LoadingText, LoadingAd,
-                              std::move(SceneName), TimeToLoad);
-}
-
-void M::SetLoadingText() {
-  SetLoadingTitle(world(), LoadingText.Get(), LoadingAd, kMiniGameLoading.titleNativeSize);
 }
 
 }  // namespace sb

@@ -10,10 +10,9 @@
 #include <vector>
 
 #include "core/MiniGameLanding.h"
-#include "platform/object/Component.h"
+#include "minigames/MiniGameFlow.h"
 #include "platform/object/Handle.h"
 #include "platform/object/Sequence.h"
-#include "platform/render/Effects.h"
 #include "platform/scene/Instance.h"
 #include "platform/ui/UI.h"
 
@@ -22,19 +21,16 @@ namespace sb {
 template <class T>
 class TypeBuilder;
 
-class FindObjectsManager : public Component {
+class FindObjectsManager : public MiniGameFlow {
  public:
+  FindObjectsManager() : MiniGameFlow(MiniGameAds{.bannerWhilePlaying = true}) {}
+
   static inline Instance<FindObjectsManager> instance;
   static inline RunFlag<CollectItemsLandedFlag> isLandedFromGP;  // MiniGameLanding::collectItems
 
-  // --- authored in the scene ---
-  Handle<GameObject> Hud;
-  Handle<GameObject> PausePanel;
+  // --- authored in the scene (the shared ones in MiniGameFlow) ---
   Handle<GameObject> LevelCompletePopup;
   Handle<GameObject> NextButtonLC;
-  Handle<GameObject> Loading;
-  Handle<Image> LoadingText;
-  std::string LoadingAd;
 
   // The list: per kind its icon, tick, count label and count still to find.
   Handle<GameObject> ChipsButton, PringlesButton, LemonBottlesButton, CakeBoxesButton,
@@ -47,10 +43,7 @@ class FindObjectsManager : public Component {
       EnergyDrinksToCollect = 0, PepsiCansToCollect = 0;
 
   bool isLevelCompleted = false;
-  bool isGamePaused = false;  // taps are ignored while set
   Handle<GameObject> CollectTheObjectsTitle;
-  std::vector<Handle<ParticleSystem>> LevelCompleteParticles;
-  Handle<GameObject> InstructionPopup;
 
   static void Bind(TypeBuilder<FindObjectsManager>& type);
 
@@ -64,15 +57,7 @@ class FindObjectsManager : public Component {
   void EnergyDrinkCollected() { Collect(4); }
   void PepsiCanCollected() { Collect(5); }
 
-  void OK_InstructionPopup();
-  void Pause();
-  void Resume();
-  void Menu();
-  void Next();
-  void Retry();
-  void LoadingScreen(std::string SceneName, float TimeToLoad);
-  Sequence LoadingWait(std::string SceneName, float TimeToLoad);
-  void SetLoadingText();
+  void OK_InstructionPopup() { CloseInstruction(); }
   Sequence LevelComplete();
 
   // The wanted kinds in the order a tap tests them.
@@ -91,17 +76,9 @@ class FindObjectsManager : public Component {
 
  private:
   void Collect(int kind);
-  bool BeginLeaving();
-  void Leave(std::string scene);
-  Sequence ComeBackIfStillHere(float after);
-  struct StayState {  // what leaving changes, to undo it when the load fails
-    bool paused = false;
-    float timeScale = 1;
-  } stay_;
 
   bool ChipsDone = false, PringlesDone = false, LemonBottlesDone = false, CakeBoxesDone = false,
        EnergyDrinksDone = false, PepsiCansDone = false;
-  bool leaving_ = false;
 };
 
 }  // namespace sb

@@ -1,6 +1,7 @@
 #pragma once
-// Steps the hunt and the catch game share: the advertising service, and arriving in and leaving
-// a mini-game scene (showing objects and the button sound are the shared ones of core/).
+// Small steps the mini-games and their shared flow (MiniGameFlow) take: the advertising service,
+// arriving in a mini-game scene and its waits (showing objects and the button sound are the
+// shared ones of core/).
 #include <string>
 
 #include "core/SharedSteps.h"

@@ -7,17 +7,17 @@
 #include <vector>
 
 #include "core/MiniGameLanding.h"
-#include "platform/object/Component.h"
+#include "minigames/MiniGameFlow.h"
 #include "platform/object/Handle.h"
 #include "platform/object/Sequence.h"
-#include "platform/render/Effects.h"
 #include "platform/scene/Instance.h"
-#include "platform/ui/UI.h"
 
 namespace sb {
 
-class PuzzleManager : public Component {
+class PuzzleManager : public MiniGameFlow {
  public:
+  PuzzleManager() : MiniGameFlow(MiniGameAds{.bannerWhilePlaying = true}) {}
+
   static constexpr int kPieces = 16;
   static inline Instance<PuzzleManager> instance;
   static inline RunFlag<PuzzleLandedFlag> isLandedFromGP;  // MiniGameLanding::puzzle
@@ -26,47 +26,23 @@ class PuzzleManager : public Component {
   int ActiveSet = 0;
   int PlacedPiecesNumber = 0;
   Handle<GameObject> SolvedPuzzle;
-  // Pieces ignore the pointer while the instruction pop-up or the pause panel is up.
-  bool isGamePaused = false;
-  Handle<GameObject> Hud;
-  Handle<GameObject> Loading;
-  Handle<GameObject> PausePanel;
   Handle<GameObject> LevelCompletePanel;
   Handle<GameObject> NextButtononLC;
-  Handle<Image> LoadingText;
-  std::string LoadingAd;
-  std::vector<Handle<ParticleSystem>> LevelCompleteParticles;
-  Handle<GameObject> InstructionPopup;
 
   void Awake() override;
   void Start() override;
-  void Update() override;
 
   void ChangingSet();
-  void InstructionPopup_OkPressed();
-  void Pause();
-  void Resume();
-  void Menu();
-  void Next();
-  void Retry();
-  void LoadingScreen(std::string SceneName, float TimeToLoad);
-  Sequence LoadingWait(std::string SceneName, float TimeToLoad);
-  void SetLoadingText();
+  void InstructionPopup_OkPressed() { CloseInstruction(); }
   Sequence LevelComplete();
 
   bool solved() const { return solved_; }
 
  private:
+  // Solved, the jigsaw does not hold itself (every piece is placed): no pause over its win.
+  bool Finished() const override { return solved_; }
   void Solve();
-  bool BeginLeaving();
-  void Leave(std::string scene);
-  Sequence ComeBackIfStillHere(float after);
   bool solved_ = false;
-  bool leaving_ = false;
-  struct StayState {  // what leaving changes, to undo it when the load fails
-    bool paused = false;
-    float timeScale = 1;
-  } stay_;
 };
 
 }  // namespace sb

@@ -317,18 +317,10 @@ void MainMenuController::SetLoadingText() {
 }
 
 void MainMenuController::Leave(std::string scene, float timeToLoad) {
-  StartCoroutine(LoadingWait(std::move(scene), timeToLoad));
-  StartCoroutine(ComeBackIfStillHere(kLoadingFirstWait + timeToLoad));
+  exit_.Leave(*this, LoadingWait(std::move(scene), timeToLoad), timeToLoad, Loading);
 }
 
-Sequence MainMenuController::ComeBackIfStillHere(float after) {
-  // A successful load ends this scene (and this sequence) at the end of the frame of the load.
-  // Still running a frame later means the scene could not be loaded: the engine has logged why,
-  // and the child gets the menu back instead of a loading panel that never ends.
-  co_await WaitSeconds{after};
-  co_await NextFrame{};
-  co_await NextFrame{};
-  if (GameObject* l = Loading.Get()) l->SetActive(false);
+void MainMenuController::CameBack(bool /*wasPaused*/) {
   OnMainMenu(true);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/SceneExit.h"
 #include "platform/object/Component.h"
 #include "platform/object/Handle.h"
 #include "platform/object/Sequence.h"
@@ -14,7 +15,7 @@
 
 namespace sb {
 
-class MainMenuController : public Component {
+class MainMenuController : public Component, public SceneExit::Owner {
  public:
   static inline Instance<MainMenuController> instance;
 
@@ -80,7 +81,7 @@ class MainMenuController : public Component {
   Handle<GameObject>& DialogPanel(Dialog which);
   // Leaves for a scene; when the scene cannot be loaded the menu comes back.
   void Leave(std::string scene, float timeToLoad);
-  Sequence ComeBackIfStillHere(float after);
+  void CameBack(bool wasPaused) override;
   void PlayPop();
   bool OwnDialogUp() const;
 
@@ -88,6 +89,8 @@ class MainMenuController : public Component {
   // How often each dialog was shown: a close still waiting when its dialog opens again leaves
   // it up, instead of hiding it behind a child who pressed quickly.
   int shown_[kDialogCount] = {};
+  // The way out, and the menu back when the scene cannot be loaded.
+  SceneExit exit_;
 };
 
 }  // namespace sb

@@ -3,6 +3,7 @@
 #include "core/SettingsKeys.h"
 #include "core/SoundsManager.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/SetShown.h"
 #include "platform/scene/World.h"
 #include "shell/LevelChip.h"
 
@@ -13,10 +14,6 @@ namespace {
 bool Shown(const Handle<GameObject>& o) {
   const GameObject* g = o.Get();
   return g && g->activeInHierarchy();
-}
-
-void Show(const Handle<GameObject>& o, bool on) {
-  if (GameObject* g = o.Get()) g->SetActive(on);
 }
 
 bool IsOn(const Handle<Toggle>& t) {
@@ -50,9 +47,9 @@ void ParentsCorner::Start() {
   ShowStored(SoundToggle, s, keys::Sound);
   ShowStored(VibrationToggle, s, keys::Vibration);
   ShowChosenBreak();
-  Show(MainPage, true);
-  Show(SkillsPage, false);
-  Show(ConfirmDialog, false);
+  SetShown(MainPage, true);
+  SetShown(SkillsPage, false);
+  SetShown(ConfirmDialog, false);
 }
 
 void ParentsCorner::Update() {
@@ -116,14 +113,14 @@ void ParentsCorner::ShowChosenBreak() {
 void ParentsCorner::ShowSkills() {
   Click();
   RefreshSkills();
-  Show(MainPage, false);
-  Show(SkillsPage, true);
+  SetShown(MainPage, false);
+  SetShown(SkillsPage, true);
 }
 
 void ParentsCorner::HideSkills() {
   Click();
-  Show(SkillsPage, false);
-  Show(MainPage, true);
+  SetShown(SkillsPage, false);
+  SetShown(MainPage, true);
 }
 
 void ParentsCorner::RefreshSkills() {
@@ -133,12 +130,12 @@ void ParentsCorner::RefreshSkills() {
 
 void ParentsCorner::StartAgain() {
   Click();
-  Show(ConfirmDialog, true);
+  SetShown(ConfirmDialog, true);
 }
 
 void ParentsCorner::StartAgainNo() {
   Click();
-  Show(ConfirmDialog, false);
+  SetShown(ConfirmDialog, false);
 }
 
 void ParentsCorner::StartAgainYes() {
@@ -158,7 +155,7 @@ void ParentsCorner::StartAgainYes() {
   s.SetInt(keys::FinishedGame, 0);
   s.SetInt(keys::FirstPlay, 0);
   Click();
-  Show(ConfirmDialog, false);
+  SetShown(ConfirmDialog, false);
   RefreshSkills();
 }
 

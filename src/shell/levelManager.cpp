@@ -2,7 +2,7 @@
 
 #include "core/LoadingTransition.h"
 #include "core/SettingsKeys.h"
-#include "core/SoundsManager.h"
+#include "core/SharedSteps.h"
 #include "core/gameManager.h"
 #include "platform/object/At.h"
 #include "platform/object/GameObject.h"
@@ -77,23 +77,11 @@ void levelManager::BackSceneBtn() {
 }
 
 void levelManager::OnBtnClick() {
-  if (world().settings().GetInt(keys::Sound) != 1) return;
-  if (SoundsManager* sm = SoundsManager::instance.Get())
-    if (AudioSource* click = sm->ButtonSound.Get()) click->Play();
+  if (world().settings().GetInt(keys::Sound) == 1) PlayButtonSound();
 }
 
 void levelManager::LoadingScreen(std::string SceneName, float TimeToLoad) {
-  StartCoroutine(LoadingWait(std::move(SceneName), TimeToLoad));
-  StartCoroutine(ComeBackIfStillHere(kLoadingFirstWait + TimeToLoad));
-}
-
-Sequence levelManager::ComeBackIfStillHere(float after) {
-  // A successful load ends this scene (and this sequence) at the end of the frame of the load;
-  // still here a frame later, the scene could not be loaded and the child gets the tiles back.
-  co_await WaitSeconds{after};
-  co_await NextFrame{};
-  co_await NextFrame{};
-  if (GameObject* l = Loading.Get()) l->SetActive(false);
+  exit_.Leave(*this, LoadingWait(std::move(SceneName), TimeToLoad), TimeToLoad, Loading);
 }
 
 Sequence levelManager::LoadingWait(std::string SceneName, float TimeToLoad) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/SceneExit.h"
 #include "platform/object/Component.h"
 #include "platform/object/Handle.h"
 #include "platform/object/Sequence.h"
@@ -14,7 +15,7 @@ namespace sb {
 
 enum class GamePlayScenes { Single = 0, Multiple = 1 };
 
-class levelManager : public Component {
+class levelManager : public Component, public SceneExit::Owner {
  public:
   GamePlayScenes gamePlayScenes = GamePlayScenes::Single;
   std::vector<Handle<GameObject>> LevelBtnsContainer;  // one container of buttons per set
@@ -41,7 +42,8 @@ class levelManager : public Component {
   void SetLoadingText();
 
  private:
-  Sequence ComeBackIfStillHere(float after);
+  // The way out, and the tiles back when the gameplay scene cannot be loaded.
+  SceneExit exit_;
 };
 
 }  // namespace sb

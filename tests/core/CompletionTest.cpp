@@ -17,11 +17,13 @@ class Completion : public GameplayTest {
   // checks that it follows `ease` over `duration`, starting 0.25 s after a completion or at once
   // after a failure (give or take two frames).
   void ExpectPanelTween(const std::string& panel, Ease ease, float duration, float seconds,
-                        bool fail = false) {
+                        bool fail = false, bool timeOver = false) {
     RectTransform* r = g.Find(panel)->GetComponent<RectTransform>();
     ASSERT_FLOAT_EQ(r->anchoredPosition().y, kOffTop) << panel;
     double t0 = g.w().time.time();
-    if (fail)
+    if (timeOver)
+      gm().TimeRanOut();
+    else if (fail)
       gm().OnLevelFail();
     else
       gm().OnLevelComplete();
@@ -231,8 +233,8 @@ TEST_F(Failure, FailCardBouncesInOverOneSecond) {
 
 TEST_F(Failure, TimeOverCardBouncesInOverOneSecond) {
   OpenAt(5);
-  gm().IsTimeOver = true;
-  ExpectPanelTween("PopUpCanvas/Dialogs/TimeOverDialog/Panel", Ease::OutBounce, 1, 1.2f, true);
+  ExpectPanelTween("PopUpCanvas/Dialogs/TimeOverDialog/Panel", Ease::OutBounce, 1, 1.2f, true,
+                   true);
   EXPECT_FLOAT_EQ(Anchored("PopUpCanvas/Dialogs/FailDialog/Panel").y, kOffTop);
 }
 

@@ -226,7 +226,6 @@ TEST_F(Leaving, LoadingTitleShowsTheAdPictureOnlyWithANetwork) {
     bool online = net != NetworkReachability::NotReachable;
     EXPECT_EQ(title->sprite, online ? gameManager::instance->LoadingAd : authored);
     EXPECT_NE(gameManager::instance->LoadingAd, authored);
-    gameManager::gamePaused = false;
   }
 }
 

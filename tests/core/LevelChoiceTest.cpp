@@ -55,6 +55,7 @@ TEST_F(LevelChoice, FinishedGameReplaysARandomMiddleLevelOnEveryVisit) {
     ASSERT_GE(m.LevelNumber, 1) << "seed " << seed;
     ASSERT_LE(m.LevelNumber, last - 1) << "seed " << seed;
     EXPECT_EQ(game.svc.settings.GetInt("Level_Number"), m.LevelNumber + 1);
+    // The log lines' text, the colon with nothing after it included, is the game's own.
     EXPECT_TRUE(game.svc.log.Contains("Game is Finished Already: "));
     EXPECT_TRUE(game.svc.log.Contains("Selected Level is: " + std::to_string(m.LevelNumber + 1)));
     EXPECT_EQ(m.isCatchMG, m.LevelNumber == 1);

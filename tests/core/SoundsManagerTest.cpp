@@ -49,6 +49,7 @@ TEST_F(AudioService, FirstRunWritesTheDefaultsAndPlaysTheMusic) {
   EXPECT_TRUE(sm().MainMenuMusic->ignoreListenerPause);
   EXPECT_TRUE(ToggleAt("Music").isOn && ToggleAt("Sound").isOn && ToggleAt("Vibration").isOn);
   EXPECT_FLOAT_EQ(g.svc.audio.GlobalVolume(), 1);
+  // The log line's text, its three spaces included, is the game's own.
   EXPECT_TRUE(g.svc.log.Contains("Start Function   02MainMenu"));
 }
 
@@ -187,6 +188,7 @@ TEST_F(AudioService, LaterServiceObjectsDestroyThemselves) {
   EXPECT_EQ(SoundsManager::instance.Get(), first);
   EXPECT_EQ(ServiceObjects(), 1);
   EXPECT_FALSE(first->VibrationToggle->isOn);
+  // The log line's text, its three spaces included, is the game's own.
   EXPECT_EQ(g.svc.log.Count("Start Function   04Gameplay"), 1);
   EXPECT_EQ(Stored("Vibration"), 0);
 }

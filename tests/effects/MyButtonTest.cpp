@@ -49,7 +49,7 @@ TEST_F(MyButtonTest, SendsItsMessageWithOrWithoutTheNumber) {
   gmHost.SetActive(false);
   auto& gm = gmHost.AddComponent<gameManager>();
   gameManager::instance = &gm;
-  gm.gameStatus = GameStatus::GamePlaying;
+  gm.SetStatus(GameStatus::GamePlaying);
   ls->trayNo = 5;
   ls->MachineOpen();
   my->methodName = "TraysButtonPress";

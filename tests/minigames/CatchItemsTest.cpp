@@ -114,6 +114,7 @@ TEST_F(CatchTest, MissesHideTheHeartsFromTheLastAndTheThirdEndsTheGame) {
   }
   EXPECT_FALSE(Shown("Spawner"));
   EXPECT_TRUE(cm().isGamePaused);
+  // The log line's text, "Gameover" as one word, is the game's own.
   EXPECT_EQ(g.svc.log.Count("Gameover"), 1);
   // Nothing more counts: neither a miss nor an item that drops into the basket after the end.
   Miss();

@@ -18,6 +18,7 @@ TEST_F(CanvasSetup, SizeAndStartingPixelsFollowThePictureOrTheSettings) {
     uint8_t wantAlpha;
     const char* wantLine;  // "" for none
   } cases[] = {
+      // The log lines' text, "assiged" and the doubled "overrideWidth" included, is the game's own.
       {"picture wins over override", true, true, 64, 64, 40, 30, 255,
        "overrideResolution is not used, when canvas texture is assiged to material, we need to "
        "use the texture size"},

@@ -89,7 +89,6 @@ TEST_F(CameraControllerTest, ADragStartingOnAButtonOrWhileStoppedDoesNotPan) {
   Cam::stop = true;
   Drag({540, 900}, {540, 1300});
   EXPECT_NEAR(CameraAt().y, 0, 1e-4);
-  Cam::stop = false;
 }
 
 TEST_F(CameraControllerTest, OnAPictureNarrowerThanTheViewEveryDragLandsOnALimit) {

@@ -21,6 +21,7 @@ namespace sb {
 void RegisterMachineTypes() {
   RegisterEnum<ControllerTray>("ControllerTray", {{"NotDefine", ControllerTray::NotDefine},
                                                   {"ActiveTray", ControllerTray::ActiveTray},
+                                                  // "IdelTray": kept as the scene files spell it.
                                                   {"IdelTray", ControllerTray::IdelTray}});
   RegisterRecord<Trays>("Trays")
       .Field("ItemsInGrid", &Trays::ItemsInGrid)

@@ -1,36 +1,19 @@
 #pragma once
 // The matching code task: three pieces brought to their targets bring up the code pop-up.
-#include "core/SpokenLine.h"
-#include "platform/object/Component.h"
-#include "platform/object/Handle.h"
-#include "platform/object/Sequence.h"
+#include "levels/questions/CountedCodeTask.h"
 #include "platform/scene/Instance.h"
 
 namespace sb {
 
-class MatchingPairs : public Component {
+class MatchingPairs : public CountedCodeTask {
  public:
   static inline Instance<MatchingPairs> instance;
   static constexpr int kMatchesNeeded = 3;
 
   int PieceCounter = 0;  // raised by the targets
-  Handle<GameObject> CodePopup;
-  Handle<GameObject> Hud;
-  Handle<SpokenLine> TryAgain;  // said after a wrong piece in gentle mode
 
-  void Awake() override;
-  void Update() override;
-  void Ok_Pressed();
-  // Gentle mode: a wrong piece is answered with "try again" (not more than once a second and a
-  // half, as a piece dragged about may touch the wrong place again and again).
-  void WrongPiece();
-
-  bool completed() const { return isCompleted; }
-
- private:
-  Sequence DelayForPopup();
-  bool isCompleted = false;
-  double lastTryAgain_ = -1e9;
+  void Awake() override { instance = this; }
+  void Update() override { CompleteAt(PieceCounter, kMatchesNeeded); }
 };
 
 }  // namespace sb

@@ -174,7 +174,7 @@ class TrayPressWhileNotPlaying : public LevelSwipeTest,
 TEST_P(TrayPressWhileNotPlaying, DoesNothingNotEvenTheClick) {
   Build(8);
   Vibration(1);
-  gm->gameStatus = GetParam();
+  gm->SetStatus(GetParam());
   ls->TraysButtonPress(1);
   EXPECT_EQ(Played("tray"), 0);
   EXPECT_EQ(Pulses(), 0);
@@ -345,11 +345,11 @@ TEST_F(LevelSwipeTest, SwipeNeedsAHeldFingerAndALiveGame) {
   game.Frames(2);
   EXPECT_EQ(ls->taskCount, 0);
 
-  gm->gameStatus = GameStatus::Pause;
+  gm->SetStatus(GameStatus::Pause);
   Slide({goods[0][0], goods[0][1]});
   EXPECT_EQ(ls->taskCount, 0);
 
-  gm->gameStatus = GameStatus::GamePlaying;
+  gm->SetStatus(GameStatus::GamePlaying);
   Slide({goods[0][0]});
   EXPECT_EQ(ls->taskCount, 1);
   EXPECT_FALSE(hint.activeSelf());

@@ -36,7 +36,7 @@ class MachineTestWorld : public ::testing::Test {
     GameObject& host = Obj("GameManager", false);
     gm = &host.AddComponent<gameManager>();
     gameManager::instance = gm;
-    gm->gameStatus = GameStatus::GamePlaying;
+    gm->SetStatus(GameStatus::GamePlaying);
     hud = &Obj("HUD");
     trayHand = &Obj("TrayHand", false);
     swipeHand = &Obj("SwipeHand", false);

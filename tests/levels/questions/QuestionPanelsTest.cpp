@@ -160,7 +160,7 @@ TEST_F(QuestionPanelsTest, ShadowAndNextNumberWrongAnswersAlsoLockAndFail) {
   for (const std::string name : {"ShadowPuzzle", "WhatComesNext"}) {
     SCOPED_TRACE(name);
     options.clear();
-    gm->gameStatus = GameStatus::GamePlaying;
+    gm->SetStatus(GameStatus::GamePlaying);
     hud->SetActive(true);
     GameObject* cross = nullptr;
     GameObject* shownHud = hud;

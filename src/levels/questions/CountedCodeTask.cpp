@@ -1,4 +1,4 @@
-#include "levels/questions/PlacingItems.h"
+#include "levels/questions/CountedCodeTask.h"
 
 #include "core/ParentsChoices.h"
 #include "levels/machine/MachineShared.h"
@@ -8,27 +8,23 @@
 
 namespace sb {
 
-void PlacingItems::Awake() {
-  instance = this;
-}
-
-void PlacingItems::Update() {
-  if (PlacingCounter < kPlacementsNeeded || isCompleted) return;
+void CountedCodeTask::CompleteAt(int count, int needed) {
+  if (count < needed || isCompleted) return;
   isCompleted = true;
   SetShown(Hud, false);
   StartCoroutine(DelayForPopup());
 }
 
-Sequence PlacingItems::DelayForPopup() {
+Sequence CountedCodeTask::DelayForPopup() {
   co_await WaitSeconds{code_task::kPopupDelay};
   code_task::GrowPopup(CodePopup);
 }
 
-void PlacingItems::Ok_Pressed() {
+void CountedCodeTask::Ok_Pressed() {
   code_task::Close(gameObject(), Hud);
 }
 
-void PlacingItems::WrongPiece() {
+void CountedCodeTask::WrongPiece() {
   if (!GentleMode(world())) return;
   const double now = world().time.time();
   if (now - lastTryAgain_ < 1.5) return;
