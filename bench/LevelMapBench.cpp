@@ -64,6 +64,36 @@ void BM_PanFrameDrawn(benchmark::State& state, const char* scene, int width) {
   }
   g.w().input.PointerUp({1060, y});
 }
+// A scene under its loading panel, the frame of every scene change: the panel is opaque and fills
+// the screen, so only the panel's own pictures need drawing.
+void BM_LoadingFrameDrawn(benchmark::State& state, const char* scene, int width) {
+  sb::RegisterGameTypes();
+  sb::HeadlessGame g;
+  if (!g.Load(scene)) {
+    state.SkipWithError("the scene did not load");
+    return;
+  }
+  sb::GameObject* loading = g.Find("Canvas/Loading");
+  sb::OffscreenRenderer off(&g.svc.log, width, width * 16 / 9);
+  if (!loading || !off.ok()) {
+    state.SkipWithError("no loading panel or no software renderer");
+    return;
+  }
+  g.Frames(120);
+  loading->SetActive(true);
+  g.Frames(1);
+  off.Render(g.w());
+  for (auto _ : state) {
+    g.w().StepFixed();
+    off.Render(g.w());
+    benchmark::ClobberMemory();
+  }
+  state.counters["hidden"] = off.drawStats().hidden;
+  state.counters["drawn"] = off.drawStats().drawn;
+}
+BENCHMARK_CAPTURE(BM_LoadingFrameDrawn, LevelMap540, "03LevelSelection", 540)
+    ->Unit(benchmark::kMillisecond);
+
 // The reference: a frame of a world with nothing in it, the clear and the present alone.
 void BM_EmptyFrameDrawn(benchmark::State& state, int width) {
   sb::HeadlessGame g;

@@ -114,6 +114,10 @@ if os.path.exists(bench_bin):
             if b and empty:
                 add(f"software frame, {scene[:-3]} (540x960) vs an empty frame", b["real_time"],
                     "ms", empty, "empty frame", "ratio", 0, 2.5)
+        b = by.get("BM_LoadingFrameDrawn/LevelMap540")
+        if b and empty:
+            add("software frame, the loading panel over the map (540x960) vs an empty frame",
+                b["real_time"], "ms", empty, "empty frame", "ratio", 0, 2.5)
         for key, what in (("BM_Stroke1000Stamps", "painting, 1,000-stamp stroke vs a canvas copy"),
                           ("BM_FullCoverageScan", "painting, coverage scan vs memchr"),
                           ("BM_UploadStrokeRows", "painting, stroke upload vs a canvas copy")):

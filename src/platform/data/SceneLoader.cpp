@@ -58,6 +58,41 @@ bool IsReservedKey(const std::string& k) {
   return !k.empty() && k[0] == '$' && (k == kWhereKey || k == kDeferredKey);
 }
 
+// The parser's own tree builder, noting as it goes how deep the values nest and whether a key is
+// one of the loader's own. A document that passes needs neither walk below; one that does not is
+// walked for the exact refusal and its path. Walking every parsed document cost about a fifth of
+// a scene's load; the notes cost a few instructions per value.
+class NotingParser : public nlohmann::detail::json_sax_dom_parser<json> {
+ public:
+  explicit NotingParser(json& root) : json_sax_dom_parser(root, false) {}
+  int maxDepth = 0;  // the root container counts 1
+  bool reservedKey = false;
+
+  bool start_object(std::size_t n) {
+    maxDepth = std::max(maxDepth, ++depth_);
+    return json_sax_dom_parser::start_object(n);
+  }
+  bool start_array(std::size_t n) {
+    maxDepth = std::max(maxDepth, ++depth_);
+    return json_sax_dom_parser::start_array(n);
+  }
+  bool end_object() {
+    --depth_;
+    return json_sax_dom_parser::end_object();
+  }
+  bool end_array() {
+    --depth_;
+    return json_sax_dom_parser::end_array();
+  }
+  bool key(std::string& k) {
+    if (IsReservedKey(k)) reservedKey = true;
+    return json_sax_dom_parser::key(k);
+  }
+
+ private:
+  int depth_ = 0;
+};
+
 // The JSON pointer of the first object below v that uses one of the loader's own keys, or nullopt.
 std::optional<std::string> FindWhereKey(const json& v) {
   if (v.is_object()) {
@@ -94,7 +129,9 @@ class SceneBuilder : public FieldContext {
 
   // Refuses a document the rest of the loader cannot take safely: too deep, or using the
   // loader's own key.
-  bool CheckDoc(const json& doc, const std::string& label) {
+  bool CheckDoc(const json& doc, const std::string& label, const NotingParser* notes = nullptr) {
+    // The root container is depth 0 for TooDeep and depth 1 for the parser's notes.
+    if (notes && notes->maxDepth <= kMaxValueDepth + 1 && !notes->reservedKey) return true;
     std::string path;
     if (TooDeep(doc, 0, path)) {
       Error(label + ": " + path,
@@ -140,12 +177,13 @@ class SceneBuilder : public FieldContext {
       std::stringstream ss;
       ss << in.rdbuf();
       std::string text = ss.str();
+      NotingParser parser(doc);
       // The parser stops at a NUL byte; what follows one would be dropped unseen.
-      doc = text.find('\0') == std::string::npos ? json::parse(text, nullptr, false)
-                                                 : json(json::value_t::discarded);
+      if (text.find('\0') != std::string::npos || !json::sax_parse(text, &parser))
+        doc = json(json::value_t::discarded);
       if (doc.is_discarded())
         Error(rel, "not valid JSON");
-      else if (!CheckDoc(doc, rel))
+      else if (!CheckDoc(doc, rel, &parser))
         doc = json(json::value_t::discarded);
     }
     auto& slot = docs_[rel] = std::move(doc);

@@ -152,7 +152,10 @@ Vec3 GameObject::lossyScale() const {
 }
 
 Vec3 GameObject::TransformPoint(Vec3 local) const {
-  Vec3 p = Quat::FromEuler(localEuler_).Rotate(Scale(local, localScale_)) + localPosition_;
+  // Most objects are not turned; every collider asks this once a frame.
+  const Vec3 scaled = Scale(local, localScale_);
+  const bool turned = localEuler_.x != 0 || localEuler_.y != 0 || localEuler_.z != 0;
+  Vec3 p = (turned ? Quat::FromEuler(localEuler_).Rotate(scaled) : scaled) + localPosition_;
   return parent_ ? parent_->TransformPoint(p) : p;
 }
 

@@ -156,8 +156,12 @@ bool CircleHitsRect(Vec2 c, float r, const Rect& b) {
 constexpr int32_t kMaxCellsAcross = 16;
 constexpr float kCellLimit = 1.0e9f;
 
-int32_t CellOf(float v, float cell) {
-  return static_cast<int32_t>(std::clamp(std::floor(v / cell), -kCellLimit, kCellLimit));
+// `perCell` is one over the cell's size. Four of these a collider every frame: a multiply and a
+// rounding down by hand, where a division and the library's floor cost a call each.
+int32_t CellOf(float v, float perCell) {
+  const float q = std::clamp(v * perCell, -kCellLimit, kCellLimit);
+  const int32_t i = static_cast<int32_t>(q);  // towards zero
+  return i - (q < static_cast<float>(i) ? 1 : 0);
 }
 }  // namespace
 
@@ -229,6 +233,7 @@ void Physics2D::Step() {
   // Cells the size of an average collider: each collider covers a few of them.
   float cell = finite > 0 ? extent / static_cast<float>(finite) : 1.0f;
   if (!(cell > 1e-4f)) cell = 1.0f;
+  const float perCell = 1.0f / cell;
   wide_.clear();
   nodeEntry_.clear();
   nodeNext_.clear();
@@ -246,10 +251,10 @@ void Physics2D::Step() {
     bool ok = std::isfinite(e.r.min.x) && std::isfinite(e.r.min.y) && std::isfinite(e.r.max.x) &&
               std::isfinite(e.r.max.y);
     if (ok) {
-      e.cx0 = CellOf(e.r.min.x, cell);
-      e.cy0 = CellOf(e.r.min.y, cell);
-      e.cx1 = CellOf(e.r.max.x, cell);
-      e.cy1 = CellOf(e.r.max.y, cell);
+      e.cx0 = CellOf(e.r.min.x, perCell);
+      e.cy0 = CellOf(e.r.min.y, perCell);
+      e.cx1 = CellOf(e.r.max.x, perCell);
+      e.cy1 = CellOf(e.r.max.y, perCell);
     }
     if (!ok || int64_t(e.cx1) - e.cx0 >= kMaxCellsAcross ||
         int64_t(e.cy1) - e.cy0 >= kMaxCellsAcross) {

@@ -89,9 +89,25 @@ ArtCache::~ArtCache() {
   if (ui_) TTF_CloseFont(ui_);
 }
 
+namespace {
+// Whether a picture has no pixel that lets what is under it show through.
+bool AllOpaque(SDL_Surface* s) {
+  const SDL_PixelFormat* f = s->format;
+  if (f->BytesPerPixel != 4 || !f->Amask || SDL_MUSTLOCK(s) || SDL_HasColorKey(s)) return false;
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
+                                                      size_t(y) * size_t(s->pitch));
+    for (int x = 0; x < s->w; ++x)
+      if ((row[x] & f->Amask) != f->Amask) return false;
+  }
+  return true;
+}
+}  // namespace
+
 ArtTexture ArtCache::Upload(SDL_Surface* s) {
   ArtTexture a;
   if (!s) return a;
+  a.opaque = AllOpaque(s);
   a.tex = SDL_CreateTextureFromSurface(r_, s);
   a.w = s->w;
   a.h = s->h;

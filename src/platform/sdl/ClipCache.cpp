@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -78,15 +77,23 @@ std::optional<std::vector<uint8_t>> ClipCache::Load(std::string_view name) const
   if (file.empty()) return std::nullopt;
   std::ifstream in(file, std::ios::binary);
   if (!in) return std::nullopt;
-  std::vector<uint8_t> all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (all.size() < kHeader || std::memcmp(all.data(), kMagic, 8) != 0) return std::nullopt;
-  const uint8_t* p = all.data() + 8;
+  // The header, then the payload read straight into its vector in one go: the clips are read at
+  // every start, a few megabytes of them, and a byte-by-byte read was most of their cost.
+  uint8_t header[kHeader];
+  if (!in.read(reinterpret_cast<char*>(header), kHeader) || std::memcmp(header, kMagic, 8) != 0)
+    return std::nullopt;
+  const uint8_t* p = header + 8;
   if (Get<uint32_t>(p) != static_cast<uint32_t>(kSynthVersion)) return std::nullopt;
   const uint64_t size = Get<uint64_t>(p + 4);
-  if (size != all.size() - kHeader) return std::nullopt;
-  if (Get<uint64_t>(p + 12) != Fnv1a(all.data() + kHeader, all.size() - kHeader))
+  std::error_code ec;
+  const uintmax_t length = fs::file_size(file, ec);
+  if (ec || length < kHeader || length - kHeader != size) return std::nullopt;
+  std::vector<uint8_t> wav(size);
+  if (!in.read(reinterpret_cast<char*>(wav.data()), static_cast<std::streamsize>(size)) ||
+      in.peek() != std::ifstream::traits_type::eof())
     return std::nullopt;
-  return std::vector<uint8_t>(all.begin() + kHeader, all.end());
+  if (Get<uint64_t>(p + 12) != Fnv1a(wav.data(), wav.size())) return std::nullopt;
+  return wav;
 }
 
 void ClipCache::Store(std::string_view name, const std::vector<uint8_t>& wav) const {

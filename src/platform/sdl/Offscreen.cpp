@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL_image.h>
 
+#include <cstring>
 #include <filesystem>
 
 #include "platform/sdl/ScreenReader.h"
@@ -9,7 +10,10 @@
 namespace sb {
 
 OffscreenRenderer::OffscreenRenderer(ILog* log, int width, int height) {
-  surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  // The format SDL gives the pictures it makes from surfaces, as a window's usually is too:
+  // between two surfaces of one format SDL blends with its fast copies, between two formats it
+  // converts every pixel one by one (a third of a busy frame).
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
   if (!renderer_) {
     if (log) log->Error(std::string("Offscreen renderer unavailable: ") + SDL_GetError());
@@ -68,8 +72,11 @@ SDL_Color OffscreenRenderer::PixelAt(int x, int y) const {
   if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return {0, 0, 0, 0};
   const auto* row =
       static_cast<const uint8_t*>(surface_->pixels) + size_t(y) * size_t(surface_->pitch);
-  const uint8_t* p = row + size_t(x) * 4;  // RGBA32 is r, g, b, a in memory order
-  return {p[0], p[1], p[2], p[3]};
+  Uint32 pixel;
+  std::memcpy(&pixel, row + size_t(x) * 4, sizeof pixel);
+  SDL_Color c;
+  SDL_GetRGBA(pixel, surface_->format, &c.r, &c.g, &c.b, &c.a);
+  return c;
 }
 
 }  // namespace sb

@@ -34,6 +34,8 @@ class OffscreenRenderer : public IScreen {
   bool ReadPixels(const World& w, int x, int y, int width, int height,
                   std::vector<uint8_t>& rgba) override;
   ArtCache* art() const { return art_.get(); }
+  // What the last Render drew and what it left out as hidden.
+  const DrawList::Stats& drawStats() const { return scene_->stats(); }
 
  private:
   SDL_Surface* surface_ = nullptr;

@@ -60,6 +60,11 @@ bool View::Inside(float px, float py) const {
   return d.x >= 0 && d.x <= kW && d.y >= 0 && d.y <= kH;
 }
 
+SceneRenderer::SceneRenderer(SDL_Renderer* r, ArtCache& art) : r_(r), art_(art) {
+  SDL_RendererInfo info;
+  software_ = r && SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
 SDL_FPoint SceneRenderer::WorldToPixels(const World& w, Vec3 p) const {
   return v_.ToPixels(w.camera.WorldToScreenPoint(p).xy());
 }
@@ -189,19 +194,33 @@ void SceneRenderer::DrawGrid(const ArtTexture* tex, const Quad& q, EdgeCuts acro
       idx.insert(idx.end(), {a, b, e, a, e, d});
     }
   if (idx.empty()) return;
-  SDL_RenderGeometry(r_, tex ? tex->tex : nullptr, vx.data(), int(vx.size()), idx.data(),
-                     int(idx.size()));
+  // An opaque colour or picture needs no blending, and an unturned one hides what is under it.
+  SDL_Texture* t = tex ? tex->tex : nullptr;
+  const bool opaque = c.a == 255 && (!t || tex->opaque);
+  const SDL_BlendMode mode = opaque && software_ ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+  const SDL_FPoint &tl = vx.front().position, &br = vx.back().position;
+  if (software_ && !t && !turned && q.p[0].y == q.p[1].y && q.p[0].x == q.p[3].x &&
+      q.p[1].x == q.p[2].x && q.p[3].y == q.p[2].y) {
+    // Its corners as the two triangles would have them, so that it covers the same pixels.
+    list_.AddRect({tl.x, tl.y, br.x - tl.x, br.y - tl.y}, c, mode, opaque);
+    return;
+  }
+  list_.Add(t, mode, vx.data(), int(vx.size()), idx.data(), int(idx.size()), opaque && !turned);
 }
 
 void SceneRenderer::Draw(const World& w, const View& v, const AdPlaceholder* ads) {
   v_ = v;
   art_.SetScene(w.sceneLoads());
+  list_.Begin(v_.outW, v_.outH);
   SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
   const SDL_Color bg = ToSdl(w.camera.background);
   // A full-screen quad costs the software renderer a blended pass over every pixel; where the
   // design area fills the output and the background is opaque, the clear alone paints it.
   const bool noBars = v_.offX <= 0 && v_.offY <= 0;
-  if (bg.a == 255 && noBars) {
+  if (bg.a == 255 && noBars && software_) {
+    // As a draw of the list, so that a full-screen picture over it (the loading panel) spares it.
+    list_.AddRect({0, 0, float(v_.outW), float(v_.outH)}, bg, SDL_BLENDMODE_NONE, true);
+  } else if (bg.a == 255 && noBars) {
     SDL_SetRenderDrawColor(r_, bg.r, bg.g, bg.b, 255);
     SDL_RenderClear(r_);
   } else {
@@ -234,7 +253,8 @@ void SceneRenderer::Draw(const World& w, const View& v, const AdPlaceholder* ads
     DrawAds(*ads);
   else if (w.services.ads && w.services.ads->BannerHeight() > 0)
     DrawBanner(w.services.ads->BannerHeight());
-  art_.EndFrame();
+  list_.Flush(r_);
+  art_.EndFrame();  // after the flush: it may free pictures the list still draws
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -369,17 +389,9 @@ void SceneRenderer::DrawShine(const Quad& q, const ArtTexture* tex, float u0, fl
     int a = k * 2;
     idx.insert(idx.end(), {a, a + 2, a + 1, a + 1, a + 2, a + 3});
   }
-  if (!tex->tex) {  // a plain rectangle: all white, so the untextured glint is the same
-    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_ADD);
-    SDL_RenderGeometry(r_, nullptr, vx.data(), int(vx.size()), idx.data(), int(idx.size()));
-    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
-    return;
-  }
-  SDL_BlendMode before;
-  SDL_GetTextureBlendMode(tex->tex, &before);
-  SDL_SetTextureBlendMode(tex->tex, SDL_BLENDMODE_ADD);
-  SDL_RenderGeometry(r_, tex->tex, vx.data(), int(vx.size()), idx.data(), int(idx.size()));
-  SDL_SetTextureBlendMode(tex->tex, before);
+  // A plain rectangle is all white, so the untextured glint is the same.
+  list_.Add(tex->tex, SDL_BLENDMODE_ADD, vx.data(), int(vx.size()), idx.data(), int(idx.size()),
+            false);
 }
 
 void SceneRenderer::DrawLine(const World& w, const LineRenderer& l) {
@@ -398,7 +410,7 @@ void SceneRenderer::DrawLine(const World& w, const LineRenderer& l) {
   const SDL_FPoint corners[4] = {vx[0].position, vx[1].position, vx[2].position, vx[3].position};
   if (OffOutput(corners, 4)) return;
   static const int idx[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(r_, nullptr, vx, 4, idx, 6);
+  list_.Add(nullptr, SDL_BLENDMODE_BLEND, vx, 4, idx, 6, false);
 }
 
 void SceneRenderer::DrawParticles(const World& w, const GameObject& o, const ParticleSystem& p) {

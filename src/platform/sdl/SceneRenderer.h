@@ -7,6 +7,7 @@
 
 #include "platform/math/Math.h"
 #include "platform/sdl/ArtCache.h"
+#include "platform/sdl/DrawList.h"
 
 namespace sb {
 
@@ -39,8 +40,10 @@ struct EdgeCuts {
 
 class SceneRenderer {
  public:
-  SceneRenderer(SDL_Renderer* r, ArtCache& art) : r_(r), art_(art) {}
+  SceneRenderer(SDL_Renderer* r, ArtCache& art);
   void Draw(const World& w, const View& v, const AdPlaceholder* ads = nullptr);
+  // What the last Draw sent to the renderer and what it left out.
+  const DrawList::Stats& stats() const { return list_.stats(); }
 
  private:
   struct Quad {
@@ -57,6 +60,7 @@ class SceneRenderer {
   static constexpr float kMaxTurnedPiece = 128;
   std::vector<SDL_Vertex> quadVertices_;  // reused by every quad, so drawing allocates nothing
   std::vector<int> quadIndices_;
+  DrawList list_;
   void DrawWorld(const World& w);
   void DrawSprite(const World& w, const GameObject& o, const class SpriteRenderer& s);
   void DrawShine(const Quad& q, const ArtTexture* tex, float u0, float v0, float u1, float v1,
@@ -79,6 +83,10 @@ class SceneRenderer {
 
   SDL_Renderer* r_;
   ArtCache& art_;
+  // SDL's software renderer, whose pixels cost the CPU: opaque draws skip blending and plain
+  // rectangles are filled. A graphics driver draws every pixel alike, and a software one
+  // (llvmpipe) compiles a shader for each new blend state, so there every draw blends as one.
+  bool software_ = false;
   View v_;
 };
 

@@ -61,9 +61,15 @@ bool ScreenCheck::Check(OffscreenRenderer& screen, const World& w, const std::st
     return false;
   }
   screen.Render(w);
-  SDL_Surface* s = screen.surface();
+  // The pictures are kept as r, g, b, a bytes, whatever the screen draws into.
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(screen.surface(), SDL_PIXELFORMAT_RGBA32, 0);
+  if (!s) {
+    message = std::string("cannot read the screen: ") + SDL_GetError();
+    return false;
+  }
   SmallPicture got =
       ShrinkRgba(static_cast<const uint8_t*>(s->pixels), s->w, s->h, size_t(s->pitch), kShrink);
+  SDL_FreeSurface(s);
   const std::filesystem::path reference = references / (name + ".png");
   std::string err;
   if (rewrite) {

@@ -124,6 +124,9 @@ TEST_F(HostileFiles, WrongTypesWhereNamesAndNotesGoAreReportedNotThrown) {
        "scenes/b.json: /objects/0/$where: \"$where\" is reserved"},
       {"scenes/b.json", R"({"objects": [{"prefab": "prefabs/Noted.json"}]})",
        "prefabs/Noted.json: /children/0/$where: \"$where\" is reserved"},
+      // A key spelt with an escape is still the loader's key.
+      {"scenes/b.json", R"({"objects": [{"name": "A", "\u0024deferred": {}}]})",
+       "scenes/b.json: /objects/0/$deferred: \"$deferred\" is reserved"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);

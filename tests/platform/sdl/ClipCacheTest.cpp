@@ -2,6 +2,7 @@
 // whole or comes from another version of the synthesiser.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -65,6 +66,8 @@ TEST_F(ClipCacheTest, AKeptFileThatIsNotWholeIsMadeAgainAndReplaced) {
       {"not a kept clip", [](std::vector<uint8_t>& b) { b[0] = 'R'; }},
       {"empty", [](std::vector<uint8_t>& b) { b.clear(); }},
       {"longer than it says", [](std::vector<uint8_t>& b) { b.push_back(0); }},
+      {"a length no file could have",
+       [](std::vector<uint8_t>& b) { std::fill(b.begin() + 12, b.begin() + 20, uint8_t(0xff)); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
