@@ -264,6 +264,8 @@ const ArtTexture* ArtCache::Shape(const std::string& shape, float aspect, float 
       art.isShape = true;
       art.slice = n.corner;
       art.madeFor = float(side);
+      const size_t middle = (size_t(across / 2) * size_t(across) + size_t(across / 2)) * 4 + 3;
+      art.middleOpaque = n.pixels[middle] == 255;
       return Store(family, step, art);
     }
     // Too small for its corners to leave a middle: a whole picture, as other shapes.

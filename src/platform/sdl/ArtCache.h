@@ -29,7 +29,8 @@ struct ArtTexture {
   // `madeFor` pixels across its short side; the middle row and column stretch. 0: a whole picture.
   int slice = 0;
   float madeFor = 0;
-  bool opaque = false;  // every pixel fully opaque: drawn without blending
+  bool middleOpaque = false;  // a nine-slice picture whose stretched middle is opaque
+  bool opaque = false;        // every pixel fully opaque: drawn without blending
 };
 
 struct FontFiles {

@@ -187,15 +187,25 @@ void SceneRenderer::DrawGrid(const ArtTexture* tex, const Quad& q, EdgeCuts acro
       if (!turned && across.n * down.n > 4) p = {std::round(p.x), std::round(p.y)};
       vx.push_back({p, c, {across.uv[k], down.uv[r]}});
     }
+  // The middle of an unturned nine-slice card with an opaque inside is a draw of its own: an
+  // opaque rectangle that hides what is under it.
+  const bool solidMiddle = tex && tex->slice > 0 && tex->middleOpaque && !turned && c.a == 255 &&
+                           across.n == 4 && down.n == 4;
   for (int r = 0; r + 1 < down.n; ++r)
     for (int k = 0; k + 1 < across.n; ++k) {
       if (across.at[k + 1] <= across.at[k] || down.at[r + 1] <= down.at[r]) continue;
+      if (solidMiddle && r == 1 && k == 1) continue;
       const int a = r * across.n + k, b = a + 1, d = a + across.n, e = d + 1;
       idx.insert(idx.end(), {a, b, e, a, e, d});
     }
+  SDL_Texture* t = tex ? tex->tex : nullptr;
+  if (solidMiddle && across.at[2] > across.at[1] && down.at[2] > down.at[1]) {
+    const SDL_Vertex mid[4] = {vx[5], vx[6], vx[10], vx[9]};
+    static const int kMid[6] = {0, 1, 2, 0, 2, 3};
+    list_.Add(t, software_ ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, mid, 4, kMid, 6, true);
+  }
   if (idx.empty()) return;
   // An opaque colour or picture needs no blending, and an unturned one hides what is under it.
-  SDL_Texture* t = tex ? tex->tex : nullptr;
   const bool opaque = c.a == 255 && (!t || tex->opaque);
   const SDL_BlendMode mode = opaque && software_ ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
   const SDL_FPoint &tl = vx.front().position, &br = vx.back().position;

@@ -32,8 +32,9 @@ constexpr const char* kSceneB = R"({"objects": [
   {"name": "Star", "components": [{"type": "SpriteRenderer", "fields": {"sprite": "shape:star", "size": [2, 2]}}]},
   {"name": "Ring", "position": [-3, 0, 0], "components": [
     {"type": "SpriteRenderer", "fields": {"sprite": "shape:ring", "size": [2, 2]}}]}]})";
-// A rounded card, upright, on the default background.
+// A rounded card, upright, on the default background, over a small sprite.
 constexpr const char* kCard = R"({"objects": [
+  {"name": "Under", "components": [{"type": "SpriteRenderer", "fields": {"sprite": "shape:circle", "size": [0.5, 0.5]}}]},
   {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
     {"name": "Card", "position": [0.37, 0.61, 0], "scale": [1.013, 1.013, 1], "components": [
       {"type": "RectTransform", "fields": {"sizeDelta": [601, 303]}},
@@ -251,6 +252,7 @@ TEST_F(ArtLifetime, ANineSliceCardLooksLikeTheWholeShapeWithoutSeams) {
     }
   EXPECT_LT(off, w * h / 50) << "pixels unlike the whole shape";
   EXPECT_EQ(offInMiddle, 0) << "a seam inside the card";
+  EXPECT_EQ(shot.drawStats().hidden, 1) << "the card's opaque middle hides the sprite under it";
 }
 
 }  // namespace
