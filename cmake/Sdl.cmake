@@ -21,13 +21,15 @@ if(FLITE_INCLUDE_DIR AND FLITE_LIB AND FLITE_VOICE_LIB AND FLITE_LANG_LIB AND FL
                         ${FLITE_LIB})
 endif()
 
-# The other languages' voices.
-find_path(ESPEAK_INCLUDE_DIR espeak-ng/speak_lib.h)
-find_library(ESPEAK_LIB espeak-ng)
-if(ESPEAK_INCLUDE_DIR AND ESPEAK_LIB)
-  target_compile_definitions(sb_sdl PRIVATE SNACKBOX_HAVE_ESPEAK=1)
-  target_link_libraries(sb_sdl PRIVATE ${ESPEAK_LIB})
+# The browser's clips of the other languages' lines are Ogg Vorbis (ClipVoice.cpp); the desktop
+# decodes them too, for its tests, with Debian's copy of the same public-domain decoder.
+find_path(STB_VORBIS_DIR stb_vorbis.h PATH_SUFFIXES stb)
+if(STB_VORBIS_DIR)
+  snackbox_stb_vorbis(sb_sdl ${STB_VORBIS_DIR})
 endif()
+
+# The other languages' voices come from the espeak-ng program at run time (EspeakVoice.cpp): the
+# library is GPL-3.0-or-later and is never linked into the game.
 
 # Everything of the program but its entry point, so that the tests can reach it too.
 snackbox_layer(sb_app FOLDERS app FLAT ON sb_sdl sb_autoplay sb_tools
@@ -40,6 +42,8 @@ file(GLOB SDL_TEST_SOURCES CONFIGURE_DEPENDS tests/platform/sdl/*.cpp)
 if(SDL_TEST_SOURCES)
   add_executable(snackbox_sdl_tests ${SDL_TEST_SOURCES})
   target_link_libraries(snackbox_sdl_tests PRIVATE sb_app GTest::gtest GTest::gtest_main)
+  # The voice clips test renders its clips with the build's own script.
+  target_compile_definitions(snackbox_sdl_tests PRIVATE SNACKBOX_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   include(GoogleTest)
   gtest_discover_tests(snackbox_sdl_tests DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy")

@@ -13,6 +13,20 @@ set(WEB_LIB ${SNACKBOX_WEB_PREFIX}/lib)
 target_link_libraries(sb_sdl PUBLIC sb_engine sb_headless ${WEB_LIB}/libSDL2_ttf.a ${WEB_LIB}/libSDL2_mixer.a
                       ${WEB_LIB}/libSDL2_image.a ${WEB_LIB}/libharfbuzz.a ${WEB_LIB}/libfreetype.a
                       ${WEB_LIB}/libpng.a ${WEB_LIB}/libz.a ${WEB_LIB}/libSDL2.a)
+snackbox_stb_vorbis(sb_sdl ${SNACKBOX_WEB_PREFIX}/include/stb)
+
+# The lines of the languages other than English, rendered here by espeak-ng into clips that the
+# page ships (the browser runs no synthesiser of theirs; ClipVoice.cpp says the lines from them).
+file(GLOB WEB_VOICE_INPUTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/lang/*.json
+     ${CMAKE_SOURCE_DIR}/assets/scenes/*.json ${CMAKE_SOURCE_DIR}/assets/prefabs/*/*.json)
+set(WEB_VOICE_DIR ${CMAKE_BINARY_DIR}/voice)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/voice.stamp
+  COMMAND python3 ${CMAKE_SOURCE_DIR}/scripts/make-voice-clips.py ${WEB_VOICE_DIR}
+          --assets ${CMAKE_SOURCE_DIR}/assets
+  COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/voice.stamp
+  DEPENDS ${WEB_VOICE_INPUTS} ${CMAKE_SOURCE_DIR}/scripts/make-voice-clips.py
+  COMMENT "Rendering the voice clips of the other languages")
+add_custom_target(snackbox_voice_clips DEPENDS ${CMAKE_BINARY_DIR}/voice.stamp)
 
 file(GLOB APP_SOURCES CONFIGURE_DEPENDS src/app/*.cpp)
 list(FILTER APP_SOURCES EXCLUDE REGEX "/src/app/(validate_)?main\\.cpp$")
@@ -40,6 +54,7 @@ target_link_options(snackbox_web PRIVATE
   "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/src/platform/web/saved-data.js"
   "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/src/platform/web/voice.js"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
+  "SHELL:--preload-file ${WEB_VOICE_DIR}@/assets/voice"
   "SHELL:--preload-file ${SNACKBOX_WEB_EMOJI_FONT}@/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"
   "SHELL:--preload-file ${SNACKBOX_WEB_UI_FONT}@/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf")
 # The page's scripts are linked in; the page itself is copied after a link, so it counts too.
@@ -66,4 +81,5 @@ target_link_options(snackbox_voice PRIVATE -sENVIRONMENT=worker -sALLOW_MEMORY_G
   "SHELL:--post-js ${CMAKE_SOURCE_DIR}/src/platform/web/voice/voice-worker.js")
 set_property(TARGET snackbox_voice APPEND PROPERTY LINK_DEPENDS
              ${CMAKE_SOURCE_DIR}/src/platform/web/voice/voice-worker.js)
-add_dependencies(snackbox_web snackbox_voice)
+add_dependencies(snackbox_web snackbox_voice snackbox_voice_clips)
+set_property(TARGET snackbox_web APPEND PROPERTY LINK_DEPENDS ${CMAKE_BINARY_DIR}/voice.stamp)

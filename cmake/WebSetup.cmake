@@ -13,3 +13,8 @@ include_directories(BEFORE SYSTEM ${CMAKE_SOURCE_DIR}/src/platform/web/compat)
 include_directories(SYSTEM ${SNACKBOX_WEB_PREFIX}/include ${SNACKBOX_WEB_PREFIX}/include/SDL2)
 add_library(nlohmann_json INTERFACE)
 add_library(nlohmann_json::nlohmann_json ALIAS nlohmann_json)
+
+# Debian's clang 14 crashes (in its coroutine splitting pass, at -O2 and above, for wasm) on the
+# tween controller's staggered sequences; that one file is optimised less in the browser build.
+set_source_files_properties(${CMAKE_SOURCE_DIR}/src/effects/TweenController.cpp PROPERTIES
+                            COMPILE_OPTIONS "-O1")

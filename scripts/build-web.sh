@@ -22,7 +22,7 @@ done
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 scripts/install-packages.sh emscripten node-acorn dpkg-dev cmake python3 nlohmann-json3-dev fonttools \
-  python3-pil fonts-noto-color-emoji fonts-comic-neue
+  python3-pil fonts-noto-color-emoji fonts-comic-neue espeak-ng vorbis-tools
 
 DEPS="${SNACKBOX_WEB_DEPS:-${XDG_CACHE_HOME:-$HOME/.cache}/snackbox/web-deps}"
 SRC="$DEPS/src"
@@ -197,6 +197,11 @@ build_ttf
 build_mixer
 build_image
 build_flite
+# The decoder of the voice clips: SDL2_mixer's source carries stb_vorbis, one file.
+if [ ! -f "$PREFIX/include/stb/stb_vorbis.h" ]; then
+  mkdir -p "$PREFIX/include/stb"
+  cp "$(fetch_source libsdl2-mixer 'libsdl2-mixer-*')/src/codecs/stb_vorbis/stb_vorbis.h" "$PREFIX/include/stb/"
+fi
 # JSON for Modern C++ is header-only: the system's copy serves.
 [ -d "$PREFIX/include/nlohmann" ] || cp -r /usr/include/nlohmann "$PREFIX/include/"
 

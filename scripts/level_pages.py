@@ -191,14 +191,15 @@ def corner_scene(levels, colours):
                                    "Level": name,
                                    "DoneMark": {"ref": f"Canvas/Pages/SkillsPage/Rows/{key}/{name}/Done"},
                                    "TimesPlayed": {"ref": f"Canvas/Pages/SkillsPage/Rows/{key}/{name}/Times",
-                                                   "component": "Text"}}}],
+                                                   "component": "Text"},
+                                   "countKey": "corner.played_n_times"}}],
                 "children": [
                     {"name": "Number", "components": [rt(80, 80), {"type": "Text", "fields": {
                         "text": str(n), "fontSize": 40, "color": "#ffffff"}}]},
                     {"name": "Done", "active": False, "position": [30, 30, 0],
                      "components": [rt(44, 44), image("✅", raycast=False)]},
-                    {"name": "Times", "position": [0, -64, 0], "components": [rt(88, 40), {
-                        "type": "Text", "fields": {"text": "0", "fontSize": 30, "color": "#78909c"}}]},
+                    {"name": "Times", "position": [0, -62, 0], "components": [rt(80, 36), {
+                        "type": "Text", "fields": {"text": "0", "fontSize": 24, "color": "#78909c"}}]},
                 ],
             })
         rows.append({

@@ -55,7 +55,8 @@ def main():
     with open(EN, encoding="utf-8") as f:
         en = json.load(f)
     lines = en["lines"]
-    by_text = {v: k for k, v in lines.items()}
+    # Lines with a count (an object of plural forms) are written by hand, never from a scene.
+    by_text = {v: k for k, v in lines.items() if isinstance(v, str)}
     missing = []
 
     def key_for(english, prefix):

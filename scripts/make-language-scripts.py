@@ -18,7 +18,7 @@ def body(lines, story, L):
         if l.startswith('#') and not out: continue   # the original's header comment
         # Every English line the tutorial scripts expect, written or heard, in this language.
         for key, english in en.items():
-            if q(english) in l and key in L:
+            if isinstance(english, str) and q(english) in l and key in L:
                 l = l.replace(q(english), q(L[key]))
         out.append(l)
         if l.strip()=="expect shown PopUpCanvas/Story true":

@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 PACKAGES=(build-essential cmake pkg-config ccache nlohmann-json3-dev libgtest-dev libgmock-dev
           libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev flite1-dev
-          libespeak-ng-dev espeak-ng-data
+          espeak-ng
           fonts-noto-color-emoji fonts-comic-neue)
 scripts/install-packages.sh "${PACKAGES[@]}"
 

@@ -9,8 +9,8 @@ cd "$(dirname "$0")/.."
 
 PACKAGES=(build-essential cmake pkg-config ccache nlohmann-json3-dev libgtest-dev libgmock-dev
           libbenchmark-dev libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev flite1-dev
-          libespeak-ng-dev espeak-ng-data
-          fonts-noto-color-emoji fonts-comic-neue xvfb xauth clang libclang-rt-14-dev help2man
+          espeak-ng vorbis-tools libstb-dev
+          fonts-noto-color-emoji fonts-comic-neue xvfb xauth clang libclang-rt-14-dev lld help2man
           desktop-file-utils appstream)
 scripts/install-packages.sh "${PACKAGES[@]}"
 

@@ -9,7 +9,10 @@ namespace sb {
 void LevelChip::Refresh() {
   const ISettings& s = world().settings();
   if (GameObject* mark = DoneMark.Get()) mark->SetActive(LevelDone(s, Level));
-  if (Text* t = TimesPlayed.Get()) t->text = std::to_string(sb::TimesPlayed(s, Level));
+  const int played = sb::TimesPlayed(s, Level);
+  if (Text* t = TimesPlayed.Get())
+    t->text = countKey.empty() ? std::to_string(played)
+                               : world().CountLine(countKey, played, std::to_string(played));
 }
 
 }  // namespace sb

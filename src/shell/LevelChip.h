@@ -15,6 +15,7 @@ class LevelChip : public Component {
   std::string Level;  // the level's root name ("Level9")
   Handle<GameObject> DoneMark;
   Handle<Text> TimesPlayed;
+  std::string countKey;  // the line with a count that TimesPlayed shows ("3 times")
 
   void Refresh();
 };

@@ -5,6 +5,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/SetShown.h"
 #include "platform/scene/World.h"
+#include "platform/text/Languages.h"
 #include "shell/LevelChip.h"
 
 namespace sb {
@@ -14,6 +15,23 @@ namespace {
 bool Shown(const Handle<GameObject>& o) {
   const GameObject* g = o.Get();
   return g && g->activeInHierarchy();
+}
+
+bool Offered(const std::vector<int>& values, int v) {
+  for (int o : values)
+    if (o == v) return true;
+  return false;
+}
+
+// Lights the button of `chosen` among `buttons`, whose values are `values`.
+void Light(const std::vector<Handle<GameObject>>& buttons, const std::vector<int>& values,
+           int chosen, Color on, Color off) {
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    GameObject* b = buttons[i].Get();
+    Image* img = b ? b->GetComponent<Image>() : nullptr;
+    if (!img) continue;
+    img->color = i < values.size() && values[i] == chosen ? on : off;
+  }
 }
 
 bool IsOn(const Handle<Toggle>& t) {
@@ -47,6 +65,7 @@ void ParentsCorner::Start() {
   ShowStored(SoundToggle, s, keys::Sound);
   ShowStored(VibrationToggle, s, keys::Vibration);
   ShowChosenBreak();
+  ShowChosenLanguage();
   SetShown(MainPage, true);
   SetShown(SkillsPage, false);
   SetShown(ConfirmDialog, false);
@@ -87,9 +106,7 @@ void ParentsCorner::OnVibrationChanged() {
 }
 
 void ParentsCorner::ChooseBreak(int minutes) {
-  bool known = false;
-  for (int v : BreakValues) known = known || v == minutes;
-  if (!known) return;
+  if (!Offered(BreakValues, minutes)) return;
   world().settings().SetInt(keys::BreakMinutes, minutes);
   Click();
   ShowChosenBreak();
@@ -98,16 +115,24 @@ void ParentsCorner::ChooseBreak(int minutes) {
 void ParentsCorner::ShowChosenBreak() {
   int stored = world().settings().GetInt(keys::BreakMinutes);
   // A value the corner does not offer shows as off, which is how the reminder treats it.
-  bool offered = false;
-  for (int v : BreakValues) offered = offered || v == stored;
-  if (!offered) stored = 0;
-  for (size_t i = 0; i < BreakChoices.size(); ++i) {
-    GameObject* b = BreakChoices[i].Get();
-    Image* img = b ? b->GetComponent<Image>() : nullptr;
-    if (!img) continue;
-    bool chosen = i < BreakValues.size() && BreakValues[i] == stored;
-    img->color = chosen ? ChosenColor : OtherColor;
-  }
+  if (!Offered(BreakValues, stored)) stored = 0;
+  Light(BreakChoices, BreakValues, stored, ChosenColor, OtherColor);
+}
+
+void ParentsCorner::ChooseLanguage(int setting) {
+  if (!Offered(LanguageValues, setting)) return;
+  if (setting != kLanguageFollowsSystem && !LanguageBySetting(setting)) return;
+  world().settings().SetInt(kLanguageKey, setting);
+  Click();
+  ShowChosenLanguage();
+}
+
+void ParentsCorner::ShowChosenLanguage() {
+  int stored = world().settings().GetInt(kLanguageKey);
+  // A damaged value follows the device, as the game reads it.
+  if (!LanguageBySetting(stored) || !Offered(LanguageValues, stored))
+    stored = kLanguageFollowsSystem;
+  Light(LanguageChoices, LanguageValues, stored, ChosenColor, OtherColor);
 }
 
 void ParentsCorner::ShowSkills() {

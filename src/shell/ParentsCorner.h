@@ -1,7 +1,8 @@
 #pragma once
 // The parents' corner ("08ParentsCorner"), reached from the menu through the grown-ups' gate:
-// gentle mode, the play-time reminder, the sound switches, the page of what the child has done
-// and a start-again that asks twice. Every switch is a stored setting, read again on entry.
+// gentle mode, the play-time reminder, the sound switches, the language, the page of what the
+// child has done and a start-again that asks twice. Every switch is a stored setting, read again
+// on entry.
 #include <vector>
 
 #include "platform/object/Component.h"
@@ -17,8 +18,10 @@ class ParentsCorner : public Component {
   Handle<Toggle> MusicToggle;
   Handle<Toggle> SoundToggle;
   Handle<Toggle> VibrationToggle;
-  std::vector<Handle<GameObject>> BreakChoices;  // one button per choice of BreakValues
-  std::vector<int> BreakValues;                  // minutes; 0 is off
+  std::vector<Handle<GameObject>> BreakChoices;     // one button per choice of BreakValues
+  std::vector<int> BreakValues;                     // minutes; 0 is off
+  std::vector<Handle<GameObject>> LanguageChoices;  // one button per choice of LanguageValues
+  std::vector<int> LanguageValues;                  // stored `Language`; 0 follows the device
   Color ChosenColor = Color::White();
   Color OtherColor = Color::White();
   Handle<GameObject> MainPage;
@@ -33,6 +36,9 @@ class ParentsCorner : public Component {
   void OnSoundChanged();
   void OnVibrationChanged();
   void ChooseBreak(int minutes);
+  // Stored at once; the lines change at the next scene, so the corner stays readable in the
+  // language the grown-up came in with while the chosen button lights up.
+  void ChooseLanguage(int setting);
   void ShowSkills();
   void HideSkills();
   void StartAgain();
@@ -45,6 +51,7 @@ class ParentsCorner : public Component {
  private:
   void Click();
   void ShowChosenBreak();
+  void ShowChosenLanguage();
   void RefreshSkills();
 };
 

@@ -7,6 +7,7 @@
 #include "platform/ui/ParentalGate.h"
 #include "shell/AlbumSlot.h"
 #include "shell/CameraControllerIndependentScript.h"
+#include "shell/LanguageName.h"
 #include "shell/LevelChip.h"
 #include "shell/LevelMapFocus.h"
 #include "shell/MainMenuController.h"
@@ -56,10 +57,14 @@ void RegisterShellTypes() {
       .Handler("ShowPage", &StickerAlbum::ShowPage)
       .Handler("BackToMenu", &StickerAlbum::BackToMenu);
 
+  Register<LanguageName>("LanguageName")
+      .Field("Language", &LanguageName::Language)
+      .Field("Code", &LanguageName::Code);
   Register<LevelChip>("LevelChip")
       .Field("Level", &LevelChip::Level)
       .Field("DoneMark", &LevelChip::DoneMark)
-      .Field("TimesPlayed", &LevelChip::TimesPlayed);
+      .Field("TimesPlayed", &LevelChip::TimesPlayed)
+      .Field("countKey", &LevelChip::countKey);
   using P = ParentsCorner;
   Register<P>("ParentsCorner")
       .Field("GentleToggle", &P::GentleToggle)
@@ -68,6 +73,8 @@ void RegisterShellTypes() {
       .Field("VibrationToggle", &P::VibrationToggle)
       .Field("BreakChoices", &P::BreakChoices)
       .Field("BreakValues", &P::BreakValues)
+      .Field("LanguageChoices", &P::LanguageChoices)
+      .Field("LanguageValues", &P::LanguageValues)
       .Field("ChosenColor", &P::ChosenColor)
       .Field("OtherColor", &P::OtherColor)
       .Field("MainPage", &P::MainPage)
@@ -78,6 +85,7 @@ void RegisterShellTypes() {
       .Handler("OnSoundChanged", &P::OnSoundChanged)
       .Handler("OnVibrationChanged", &P::OnVibrationChanged)
       .Handler("ChooseBreak", &P::ChooseBreak)
+      .Handler("ChooseLanguage", &P::ChooseLanguage)
       .Handler("ShowSkills", &P::ShowSkills)
       .Handler("HideSkills", &P::HideSkills)
       .Handler("StartAgain", &P::StartAgain)

@@ -89,7 +89,9 @@ TEST_F(Layout, WithABannerShownNoSceneHasAButtonUnderItsStrip) {
                              {"level selection", "03LevelSelection", 0},
                              {"jigsaw", "05Puzzle", 0},
                              {"hunt", "06CollectItems", 0},
-                             {"catch game", "07ObjectsCatching", 0}};
+                             {"catch game", "07ObjectsCatching", 0},
+                             {"parents' corner", "08ParentsCorner", 0},
+                             {"sticker album", "09StickerAlbum", 0}};
   // Every level of the sequence, however many the gameplay scene lists.
   ASSERT_TRUE(g.Load("04Gameplay"));
   g.Frames(1);

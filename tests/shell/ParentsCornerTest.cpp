@@ -25,7 +25,8 @@ TEST_P(ParentsScript, EveryExpectationHolds) {
 INSTANTIATE_TEST_SUITE_P(
     Scripts, ParentsScript,
     ::testing::Values("break_card_after_play_time.script", "gate_guards_the_corner.script",
-                      "gentle_mode_question.script", "gentle_off_question_fails.script"),
+                      "gentle_mode_question.script", "gentle_off_question_fails.script",
+                      "language_chosen_in_the_corner.script"),
     [](const auto& info) { return info.param.substr(0, info.param.find('.')); });
 
 class CornerAndAlbum : public ::testing::Test {
@@ -61,8 +62,55 @@ TEST_F(CornerAndAlbum, SkillPageShowsWinsAndPlays) {
   ASSERT_TRUE(g.TapObject("Canvas/Pages/MainPage/SkillsButton"));
   const std::string chip = "Canvas/Pages/SkillsPage/Rows/thinking/Level3";
   EXPECT_TRUE(Shown(g, chip + "/Done"));
-  EXPECT_EQ(g.Find(chip + "/Times")->GetComponent<Text>()->text, "4");
-  EXPECT_FALSE(Shown(g, "Canvas/Pages/SkillsPage/Rows/counting/Level1/Done"));
+  auto times = [&](const std::string& c) {
+    return g.Find(c + "/Times")->GetComponent<Text>()->text;
+  };
+  const std::string once = "Canvas/Pages/SkillsPage/Rows/counting/Level1";
+  const std::string never = "Canvas/Pages/SkillsPage/Rows/patterns/Level14";
+  EXPECT_EQ(times(chip), "4 times");
+  EXPECT_EQ(times(never), "0 times");
+  EXPECT_FALSE(Shown(g, once + "/Done"));
+  // The count in the page's language: French says "fois" for every count, "one" for 0 and 1.
+  g.svc.settings.SetInt("Played_Level1", 1);
+  g.svc.settings.SetInt("Language", 3);
+  Open(g, "08ParentsCorner");
+  ASSERT_TRUE(g.TapObject("Canvas/Pages/MainPage/SkillsButton"));
+  EXPECT_EQ(times(chip), "4 fois");
+  EXPECT_EQ(times(once), "1 fois");
+  g.svc.settings.SetInt("Language", 1);
+  Open(g, "08ParentsCorner");
+  ASSERT_TRUE(g.TapObject("Canvas/Pages/MainPage/SkillsButton"));
+  EXPECT_EQ(times(once), "1 time");
+}
+
+// The language row lights the stored choice; a damaged one lights the device's, which is what
+// the game follows then, and a value the row does not offer is never stored.
+TEST_F(CornerAndAlbum, TheLanguageRowShowsAndStoresOnlyWhatItOffers) {
+  const std::string row = "Canvas/Pages/MainPage/LanguageRow/Choices/";
+  auto lit = [&](const char* chip) {
+    Image* img = g.Find(row + chip)->GetComponent<Image>();
+    return img->color.r == 1.0f && img->color.b < 0.5f;  // the orange of the chosen button
+  };
+  const struct {
+    int stored;
+    const char* chip;
+  } cases[] = {{0, "Device"}, {4, "Lang4"}, {42, "Device"}, {-3, "Device"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    g.svc.settings.SetInt("Language", c.stored);
+    Open(g, "08ParentsCorner");
+    EXPECT_TRUE(lit(c.chip));
+    for (const char* other : {"Device", "Lang1", "Lang4", "Lang6"})
+      if (std::string(other) != c.chip) {
+        EXPECT_FALSE(lit(other)) << other;
+      }
+  }
+  ParentsCorner* corner = g.Find("Corner")->GetComponent<ParentsCorner>();
+  for (int refused : {7, -1, 99}) corner->ChooseLanguage(refused);
+  EXPECT_EQ(g.svc.settings.GetInt("Language"), -3);
+  corner->ChooseLanguage(6);
+  EXPECT_EQ(g.svc.settings.GetInt("Language"), 6);
+  EXPECT_TRUE(lit("Lang6"));
 }
 
 // Start again clears the progress only after the second, explicit yes; the settings and the

@@ -5,7 +5,8 @@
 // while the first is open, the first is closed right after the win and the second starts with the
 // win kept; a hidden page pauses and falls silent, the browser's back pauses a level, the machine
 // level's number question and code card show their digits; a missing file and a page opened from
-// disk say what is wrong; the whole download stays within 15 MB. Screenshots go to the folder
+// disk say what is wrong; offline, French chosen in the parents' corner is heard on the next
+// story card and code card; the whole download stays within 15 MB. Screenshots go to the folder
 // given by --shots; times to the menu (cold, from a waiting tab, warm and offline) are printed.
 //
 //   node tests/web/play.mjs [--web build/web] [--shots build/web-shots] [--chromium /usr/bin/chromium]
@@ -377,6 +378,49 @@ await waitFor('offline, a reload brings the menu back', menuReady, 60);
 timings.warmToMenuSeconds = (Date.now() - reloaded) / 1000;
 await tap('Canvas/PlayButton');
 await waitFor('offline, play opens the stored level', async () => (await scene('04Gameplay')) && shown('Levels/Level1'), 30);
+
+// Still offline, a grown-up picks French in the parents' corner: the level's story card and its
+// code card (the code's digits said from their own clips) are then heard in French.
+const french = JSON.parse(fs.readFileSync(new URL('../../assets/lang/fr.json', import.meta.url))).lines;
+await page.reload();
+await waitFor('offline, the menu is back for the corner', menuReady, 60);
+await tap('Canvas/ParentsButton');
+await waitFor('the grown-ups\' gate asks its sum', () => shown('ParentalGate/Card'), 5);
+const gateSum = (await ask('snackbox_field', '@ParentalGatePanel', 'ParentalGatePanel', 'first')).value +
+  (await ask('snackbox_field', '@ParentalGatePanel', 'ParentalGatePanel', 'second')).value;
+for (const digit of String(gateSum)) await tap('ParentalGate/Card/Key' + digit);
+await tap('ParentalGate/Card/OK');
+await waitFor('the sum opens the corner', () => scene('08ParentsCorner'), 10);
+await page.waitForTimeout(800);
+await tap('Canvas/Pages/MainPage/LanguageRow/Choices/Lang3');
+await waitFor('French is stored', async () => (await setting('Language'))?.value === 3, 3);
+await page.screenshot({ path: path.join(shots, '11-corner-french-chosen.png') });
+await tap('Canvas/BackButton');
+await waitFor('back to the menu', menuReady, 20);
+const heardBefore = await page.evaluate(() => window.snackboxLoudness.length);
+const heardSince = async (from) => page.evaluate((from) =>
+  window.snackboxLoudness.slice(from).filter((peak) => peak > 0.02).length * 0.05, from);
+await tap('Canvas/PlayButton');
+await waitFor('play opens the level again', async () => (await scene('04Gameplay')) && shown('PopUpCanvas/Story'), 30);
+const storyText = async () => (await ask('snackbox_field', 'PopUpCanvas/Story/Panel/StoryText', 'Text', 'text'))?.value;
+await waitFor('the story card is written in French', async () => (await storyText()) === french['story.the_snack_machine_is'], 10);
+await waitFor('the story card is read aloud in French', async () => (await heardSince(heardBefore)) >= 0.8, 10);
+console.log(JSON.stringify({ frenchStoryHeardSeconds: await heardSince(heardBefore) }));
+await page.screenshot({ path: path.join(shots, '12-story-french.png') });
+await tap('PopUpCanvas/Story/Panel/Go');
+await waitFor('go starts the machine level in French', () => hidden('PopUpCanvas/Story'), 5);
+await page.waitForTimeout(500);
+await tap(M + '/Machine/LockedKeypad');
+await page.waitForTimeout(1200);
+await tap(M + '/LevelCanvas/LockedPopupCanvas/Popup/Card/OK');
+await waitFor('the number question shows again', () => shown(M + '/LevelCanvas/MathQuestion'), 5);
+await page.waitForTimeout(4000);  // its own line said
+const cardFrom = await page.evaluate(() => window.snackboxLoudness.length);
+await tap(M + '/LevelCanvas/MathQuestion/Option3');
+await waitFor('the code card shows again', () => shown(card), 5);
+// "Ton code est" and four digits: well over two seconds of voice.
+await waitFor('the code card reads the code in French', async () => (await heardSince(cardFrom)) >= 2.5, 15);
+console.log(JSON.stringify({ frenchCodeHeardSeconds: await heardSince(cardFrom) }));
 await context.setOffline(false);
 check(problems.length === 0, 'no page errors and no art the game could not draw' +
   (problems.length ? ': ' + problems.join(' | ') : ''));

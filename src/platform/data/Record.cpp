@@ -38,21 +38,20 @@ void ReadRecord(const RecordInfo* info, void* rec, const json& v, FieldContext& 
       ctx.Error(w + "/" + k, "unknown field \"" + k + "\" of " + info->name);
       continue;
     }
-    it->read(rec, val, ctx, w + "/" + k);
+    it->Read(rec, val, ctx, w + "/" + k);
   }
 }
 
 json WriteRecord(const RecordInfo* info, const void* rec) {
   json j = json::object();
   if (!info) return j;
-  for (auto& f : info->fields) j[f.name] = f.write(rec);
+  for (auto& f : info->fields) j[f.name] = f.Write(rec);
   return j;
 }
 
 void RemapRecord(const RecordInfo* info, void* rec, const RemapTable& t) {
   if (!info) return;
-  for (auto& f : info->fields)
-    if (f.remap) f.remap(rec, t);
+  for (auto& f : info->fields) f.Remap(rec, t);
 }
 
 }  // namespace sb

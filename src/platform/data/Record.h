@@ -8,18 +8,16 @@
 #include <utility>
 #include <vector>
 
+#include "platform/data/FieldAccess.h"
 #include "platform/data/FieldCodec.h"
 
 namespace sb {
 
 struct RecordInfo {
   std::string name;
-  struct RecField {
+  struct RecField : FieldAccess {  // on the record itself
     std::string name;
     std::string typeName;
-    std::function<void(void* rec, const json& v, FieldContext& ctx, const std::string& where)> read;
-    std::function<json(const void* rec)> write;
-    std::function<void(void* rec, const RemapTable& t)> remap;
   };
   std::vector<RecField> fields;
 };
@@ -98,18 +96,9 @@ class RecordBuilder {
   template <class F>
   RecordBuilder& Field(std::string name, F R::*member) {
     RecordInfo::RecField f;
+    static_cast<FieldAccess&>(f) = FieldAccess::Of<R, R>(member);
     f.name = name;
     f.typeName = FieldCodec<F>::Name();
-    f.read = [member](void* r, const json& v, FieldContext& ctx, const std::string& w) {
-      FieldCodec<F>::Read(static_cast<R*>(r)->*member, v, ctx, w);
-    };
-    f.write = [member](const void* r) {
-      return FieldCodec<F>::Write(static_cast<const R*>(r)->*member);
-    };
-    if constexpr (requires(F & x, const RemapTable& t) { FieldCodec<F>::Remap(x, t); })
-      f.remap = [member](void* r, const RemapTable& t) {
-        FieldCodec<F>::Remap(static_cast<R*>(r)->*member, t);
-      };
     info_.fields.push_back(std::move(f));
     return *this;
   }

@@ -187,7 +187,7 @@ bool ArgTo(const Arg& a, std::string& out) {
 json GetFieldJson(const Component& c, std::string_view field) {
   if (!c.type()) return nullptr;
   const FieldInfo* f = c.type()->FindField(field);
-  return f ? f->write(c) : json(nullptr);
+  return f ? f->Write(c) : json(nullptr);
 }
 
 namespace {
@@ -235,7 +235,7 @@ bool SetFieldJson(Component& c, std::string_view field, const json& v, std::stri
     return false;
   }
   DirectContext ctx(c.world());
-  f->read(c, v, ctx, std::string(field));
+  f->Read(c, v, ctx, std::string(field));
   error = ctx.errors;
   return error.empty();
 }
@@ -243,7 +243,7 @@ bool SetFieldJson(Component& c, std::string_view field, const json& v, std::stri
 json DumpComponent(const Component& c) {
   json j = json::object();
   if (!c.type()) return j;
-  c.type()->ForEachField([&](const FieldInfo& f) { j[f.name] = f.write(c); });
+  c.type()->ForEachField([&](const FieldInfo& f) { j[f.name] = f.Write(c); });
   return j;
 }
 

@@ -11,6 +11,7 @@
 // Field types: bool, int, float, std::string, Vec2, Vec3, Color, Ease, registered enums and
 // records, Handle<GameObject>, Handle<C> for any component type, std::vector of any of these,
 // and Event (a list of handler bindings).
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -21,6 +22,7 @@
 #include <vector>
 
 // Callers register records and enums and read fields through this header too.
+#include "platform/data/FieldAccess.h"
 #include "platform/data/FieldCodec.h"
 #include "platform/data/Record.h"
 
@@ -29,25 +31,35 @@ namespace sb {
 struct FieldInfo {
   std::string name;
   std::string typeName;
+  FieldAccess access;  // on the component, handed over as a Component*
   // Reads JSON into the field of `c`; reports problems through the context.
-  std::function<void(Component& c, const json& v, FieldContext& ctx, const std::string& where)>
-      read;
-  std::function<json(const Component& c)> write;
-  std::function<void(Component& c, const RemapTable& t)> remap;  // only for reference fields
+  void Read(Component& c, const json& v, FieldContext& ctx, const std::string& where) const {
+    access.Read(static_cast<void*>(&c), v, ctx, where);
+  }
+  json Write(const Component& c) const { return access.Write(static_cast<const void*>(&c)); }
+  bool HasRemap() const { return access.HasRemap(); }  // only reference fields have one
+  void Remap(Component& c, const RemapTable& t) const { access.Remap(static_cast<void*>(&c), t); }
 };
 
 struct HandlerInfo {
   std::string name;
   std::vector<std::string> params;  // parameter type names
-  std::function<bool(Component& c, const std::vector<Arg>& args, std::string& error)> call;
+  bool Call(Component& c, const std::vector<Arg>& args, std::string& error) const {
+    return invoke(c, method, args, error);
+  }
+  // The method pointer as bytes and the one function that knows its class and parameters.
+  using Bytes = unsigned char[32];
+  alignas(void*) Bytes method{};
+  bool (*invoke)(Component& c, const Bytes& method, const std::vector<Arg>& args,
+                 std::string& error) = nullptr;
 };
 
 struct TypeInfo {
   std::string name;
   std::type_index type{typeid(void)};
   const TypeInfo* base = nullptr;
-  std::function<std::unique_ptr<Component>()> create;
-  std::function<std::unique_ptr<Component>(const Component&)> clone;
+  std::unique_ptr<Component> (*create)() = nullptr;
+  std::unique_ptr<Component> (*clone)(const Component&) = nullptr;
   std::vector<FieldInfo> fields;
   std::vector<HandlerInfo> handlers;
   const FieldInfo* FindField(std::string_view n) const;      // own or inherited
@@ -133,16 +145,7 @@ class TypeBuilder {
     FieldInfo fi;
     fi.name = name;
     fi.typeName = FieldCodec<F>::Name();
-    fi.read = [member](Component& c, const json& v, FieldContext& ctx, const std::string& w) {
-      FieldCodec<F>::Read(static_cast<T&>(c).*member, v, ctx, w);
-    };
-    fi.write = [member](const Component& c) {
-      return FieldCodec<F>::Write(static_cast<const T&>(c).*member);
-    };
-    if constexpr (requires(F & f, const RemapTable& t) { FieldCodec<F>::Remap(f, t); })
-      fi.remap = [member](Component& c, const RemapTable& t) {
-        FieldCodec<F>::Remap(static_cast<T&>(c).*member, t);
-      };
+    fi.access = FieldAccess::Of<Component, T>(member);
     info_.fields.push_back(std::move(fi));
     return *this;
   }
@@ -157,8 +160,14 @@ class TypeBuilder {
     HandlerInfo hi;
     hi.name = name;
     (hi.params.push_back(ArgTypeName<std::decay_t<P>>()), ...);
-    hi.call = [method](Component& c, const std::vector<Arg>& args, std::string& err) {
-      return CallWith<R, Owner, std::decay_t<P>...>(static_cast<T&>(c), method, args, err,
+    using M = R (Owner::*)(P...);
+    static_assert(sizeof(M) <= sizeof(HandlerInfo::Bytes));
+    std::memcpy(hi.method, &method, sizeof(M));
+    hi.invoke = [](Component& c, const HandlerInfo::Bytes& bytes, const std::vector<Arg>& args,
+                   std::string& err) {
+      M m;
+      std::memcpy(&m, bytes, sizeof(M));
+      return CallWith<R, Owner, std::decay_t<P>...>(static_cast<T&>(c), m, args, err,
                                                     std::index_sequence_for<P...>{});
     };
     info_.handlers.push_back(std::move(hi));

@@ -520,7 +520,7 @@ class SceneBuilder : public FieldContext {
           Error(p.where + "/" + k, "unknown field \"" + k + "\" of " + p.type->name);
           continue;
         }
-        f->read(*p.c, v, *this, p.where + "/" + k);
+        f->Read(*p.c, v, *this, p.where + "/" + k);
       }
     }
   }

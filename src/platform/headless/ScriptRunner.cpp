@@ -254,7 +254,7 @@ void ScriptRunner::Exec(const ScriptCommand& c) {
       }
     }
     std::string err;
-    if (!h->call(*comp, args, err)) throw Stop{type + "." + method + ": " + err};
+    if (!h->Call(*comp, args, err)) throw Stop{type + "." + method + ": " + err};
   } else if (v == "dump") {
     GameObject& o = Object(a[0]);
     json body = {{"path", o.Path()},

@@ -30,7 +30,7 @@ bool InvokeBinding(const Binding& b) {
     }
     if (const HandlerInfo* h = c->type()->FindHandler(b.handler)) {
       std::string err;
-      if (!h->call(*c, b.args, err)) {
+      if (!h->Call(*c, b.args, err)) {
         o->world().log().Error("Binding " + b.handler + " on '" + o->Path() + "': " + err);
         return false;
       }

@@ -53,9 +53,9 @@ float Noise(uint32_t seed, float x, float y, float cell) {
   return Lerp(top, bot, sy);
 }
 
-class Canvas {
+class PixelCanvas {
  public:
-  Canvas(int w, int h) : w_(w), h_(h), px_(size_t(w) * size_t(h), {0, 0, 0, 0}) {}
+  PixelCanvas(int w, int h) : w_(w), h_(h), px_(size_t(w) * size_t(h), {0, 0, 0, 0}) {}
   int w() const { return w_; }
   int h() const { return h_; }
   // Blends `c` with coverage `a` (0..1) over pixel (x, y); y = 0 is the bottom row.
@@ -142,7 +142,7 @@ Rgb Shade(Rgb c, float k) {
   return {Clamp01(c.r * k), Clamp01(c.g * k), Clamp01(c.b * k)};
 }
 
-void DrawDirt(Canvas& c, uint32_t seed) {
+void DrawDirt(PixelCanvas& c, uint32_t seed) {
   const Rgb mud{0.47f, 0.33f, 0.2f}, dust{0.66f, 0.56f, 0.42f}, dark{0.3f, 0.2f, 0.12f};
   // A base coat with a grain of its own, thick everywhere so nothing shows through.
   for (int y = 0; y < c.h(); ++y)
@@ -179,7 +179,7 @@ void DrawDirt(Canvas& c, uint32_t seed) {
   }
 }
 
-void DrawLandscape(Canvas& c, uint32_t seed) {
+void DrawLandscape(PixelCanvas& c, uint32_t seed) {
   float W = float(c.w()), H = float(c.h()), s = std::min(W, H);
   for (int y = 0; y < c.h(); ++y) {  // sky, lighter near the hills
     float t = float(y) / H;
@@ -232,7 +232,7 @@ void DrawLandscape(Canvas& c, uint32_t seed) {
   }
 }
 
-void DrawFrost(Canvas& c, uint32_t seed) {
+void DrawFrost(PixelCanvas& c, uint32_t seed) {
   for (int y = 0; y < c.h(); ++y)
     for (int x = 0; x < c.w(); ++x) {
       float n = Noise(seed, float(x), float(y), 24) * 0.7f +
@@ -249,7 +249,7 @@ void DrawFrost(Canvas& c, uint32_t seed) {
   }
 }
 
-void DrawSoftBrush(Canvas& c, Color col) {
+void DrawSoftBrush(PixelCanvas& c, Color col) {
   float cx = float(c.w()) * 0.5f, cy = float(c.h()) * 0.5f, r = std::min(cx, cy);
   for (int y = 0; y < c.h(); ++y)
     for (int x = 0; x < c.w(); ++x) {
@@ -277,7 +277,7 @@ std::shared_ptr<Texture2D> MakePicture(const PictureSpec& spec) {
   Key key{spec.kind,    spec.width,   spec.height,  spec.seed,
           spec.color.r, spec.color.g, spec.color.b, spec.color.a};
   if (auto it = cache.find(key); it != cache.end()) return std::make_shared<Texture2D>(*it->second);
-  Canvas c(spec.width, spec.height);
+  PixelCanvas c(spec.width, spec.height);
   if (spec.kind == "dirt")
     DrawDirt(c, spec.seed);
   else if (spec.kind == "landscape")

@@ -127,7 +127,7 @@ static void RemapFields(GameObject& o, const RemapTable& map) {
   for (auto& c : o.components())
     if (c->type())
       c->type()->ForEachField([&](const FieldInfo& f) {
-        if (f.remap) f.remap(*c, map);
+        if (f.HasRemap()) f.Remap(*c, map);
       });
   for (auto& ch : o.children()) RemapFields(*ch, map);
 }
@@ -492,7 +492,7 @@ bool World::SendMessage(GameObject& target, std::string_view method, const std::
     if (const HandlerInfo* h = c->type()->FindHandler(method)) {
       found = true;
       std::string err;
-      if (!h->call(*c, args, err))
+      if (!h->Call(*c, args, err))
         log().Error("SendMessage " + std::string(method) + " to '" + target.name + "': " + err);
     }
   }

@@ -116,6 +116,11 @@ class World {
   std::string Line(std::string_view key, std::string_view fallback = {}) const {
     return lines_.Get(key, fallback);
   }
+  // A line with a count, in the form the run's language gives it ("{n}" becomes the count).
+  std::string CountLine(std::string_view key, long long count,
+                        std::string_view fallback = {}) const {
+    return lines_.Count(key, count, fallback);
+  }
   // Builds the contents of a shell the scene file marked "deferred" (see GameObject), so that a
   // scene pays only for the parts it shows. Its components join the frame loop, and wake if the
   // shell is shown. True when it is built (or was never deferred); problems are logged and leave

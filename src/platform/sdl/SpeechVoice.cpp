@@ -1,6 +1,7 @@
 #include "platform/sdl/SpeechVoice.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "platform/sdl/EspeakVoice.h"
 
@@ -36,6 +37,22 @@ EMSCRIPTEN_KEEPALIVE void snackbox_voice_made(const char* line, int rate) {
 
 namespace sb {
 
+namespace {
+// Where the page's package puts the rendered clips (cmake/Web.cmake).
+constexpr const char* kClipFolder = "/assets/voice";
+}  // namespace
+
+const ClipVoice* SpeechVoice::ClipsOf(const std::string& language) {
+  auto it = clips_.find(language);
+  if (it == clips_.end()) {
+    it = clips_.emplace(language, ClipVoice()).first;
+    // The name of the folder comes from the game's own table of languages.
+    if (!it->second.Load(std::filesystem::path(kClipFolder) / language) && log_)
+      log_->Warning("No voice clips for \"" + language + "\": its lines stay silent");
+  }
+  return it->second.loaded() ? &it->second : nullptr;
+}
+
 void SpeechVoice::Deliver(SpokenClip clip) {
   std::lock_guard<std::mutex> lock(mutex_);
   std::erase_if(queue_, [&](const Wanted& w) { return w.line == clip.line; });
@@ -48,6 +65,8 @@ SpeechVoice::SpeechVoice(ILog* log) : log_(log) {
   // The page's voice worker (voice.js) makes the lines off the page's one thread.
   available_ = EM_ASM_INT({ return Module.snackboxVoice && Module.snackboxVoice.start() ? 1 : 0; });
   if (available_) g_pageVoice = this;
+  std::error_code ec;
+  available_ = available_ || std::filesystem::is_directory(kClipFolder, ec);
 #else
   available_ = FliteVoiceLoads();
 #endif
@@ -76,9 +95,16 @@ SpeechVoice::~SpeechVoice() {
 void SpeechVoice::Request(const std::string& line, const std::string& language) {
   if (!available_ || line.empty()) return;
 #ifdef __EMSCRIPTEN__
-  // The page's voice is Flite's English one: another language's line would come out as English
-  // sounds, so it stays silent there (as every line does without a voice).
-  if (language != "en") return;
+  // The page's worker is Flite's English voice; the other languages are said from their clips.
+  if (language != "en") {
+    SpokenClip clip;
+    if (const ClipVoice* clips = ClipsOf(language)) clip = clips->Say(line);
+    clip.line = line;
+    clip.language = language;
+    std::lock_guard<std::mutex> lock(mutex_);
+    done_.push_back(std::move(clip));
+    return;
+  }
 #endif
   {
     std::lock_guard<std::mutex> lock(mutex_);

@@ -1,15 +1,19 @@
 #pragma once
 // Lines read aloud by a speech synthesiser, made on a worker thread so that a frame never waits
-// for one (in the browser, which gives the game one thread, by the page's voice worker). Each line
-// is made once; the audio service caches what comes back.
+// for one (in the browser, which gives the game one thread, by the page's voice worker). In the
+// browser the languages other than English are said from clips rendered at build time
+// (ClipVoice), which take a moment to decode and none to make. Each line is made once; the audio
+// service caches what comes back.
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "platform/sdl/ClipVoice.h"
 #include "platform/sdl/FliteVoice.h"
 #include "platform/services/Log.h"
 
@@ -36,6 +40,11 @@ class SpeechVoice {
 
  private:
   void Run();
+#ifdef __EMSCRIPTEN__
+  // The clips of `language`, read the first time it is asked for; null when it has none.
+  const ClipVoice* ClipsOf(const std::string& language);
+  std::map<std::string, ClipVoice> clips_;
+#endif
 
   ILog* log_;
   bool available_ = false;

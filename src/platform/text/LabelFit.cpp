@@ -23,7 +23,9 @@ int WrappedLines(const std::string& text, int px, float boxWidth, const FontMetr
       std::string_view word = para.substr(w, sp - w);
       if (!word.empty() && font.width(word, px) > boxWidth) return -1;
       std::string tried = current.empty() ? std::string(word) : current + " " + std::string(word);
-      if (!current.empty() && font.width(tried, px) > boxWidth) {
+      // A line exactly as wide as the box is wrapped by the renderer (SDL_ttf breaks there), so
+      // it does not count as fitting here either.
+      if (!current.empty() && font.width(tried, px) >= boxWidth) {
         ++lines;
         current = std::string(word);
       } else {

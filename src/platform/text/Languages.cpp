@@ -7,14 +7,30 @@ namespace sb {
 
 namespace {
 constexpr std::array<LanguageInfo, 6> kLanguages{{
-    {1, "en", "English"},
-    {2, "es", "Español"},
-    {3, "fr", "Français"},
-    {4, "de", "Deutsch"},
-    {5, "pt", "Português"},
-    {6, "it", "Italiano"},
+    {1, "en", "English", PluralRule::OneForOne},
+    {2, "es", "Español", PluralRule::OneForOne},
+    {3, "fr", "Français", PluralRule::OneForZeroAndOne},
+    {4, "de", "Deutsch", PluralRule::OneForOne},
+    {5, "pt", "Português", PluralRule::OneForOne},
+    {6, "it", "Italiano", PluralRule::OneForOne},
 }};
+constexpr std::array<const char*, 2> kOneOther{"one", "other"};
 }  // namespace
+
+std::span<const char* const> PluralForms(const LanguageInfo&) {
+  // Both rules have the same two forms; a language with more ("few", "many") adds its own here.
+  return kOneOther;
+}
+
+const char* PluralForm(const LanguageInfo& lang, long long count) {
+  switch (lang.plural) {
+    case PluralRule::OneForZeroAndOne:
+      return count == 0 || count == 1 ? "one" : "other";
+    case PluralRule::OneForOne:
+      break;
+  }
+  return count == 1 ? "one" : "other";
+}
 
 std::span<const LanguageInfo> Languages() {
   return kLanguages;

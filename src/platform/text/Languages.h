@@ -11,11 +11,21 @@
 
 namespace sb {
 
+// How a language chooses the form of a word after a count: English, Spanish, German, Portuguese
+// and Italian say "one" for 1 alone; French says it for 0 and 1 ("0 fois", "1 fois").
+enum class PluralRule { OneForOne, OneForZeroAndOne };
+
 struct LanguageInfo {
   int setting;       // the value stored under `Language`
   const char* code;  // ISO 639-1, also the name of its lines file ("lang/fr.json")
   const char* name;  // in the language itself, for the parents' corner
+  PluralRule plural;
 };
+
+// The forms a line with a count has in the catalogue ("one", "other"), and which one `count`
+// takes in `lang`.
+std::span<const char* const> PluralForms(const LanguageInfo& lang);
+const char* PluralForm(const LanguageInfo& lang, long long count);
 
 // English first: it is the language every missing line falls back to.
 std::span<const LanguageInfo> Languages();

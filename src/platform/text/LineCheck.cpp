@@ -1,5 +1,6 @@
 #include "platform/text/LineCheck.h"
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -24,8 +25,31 @@ std::string Quote(const std::string& s) {
   return nlohmann::json(s).dump();
 }
 
+// Every form `lang`'s rule needs, no form it does not know, and the same blanks as English's.
+void CheckForms(const std::string& name, const std::string& key, const LanguageInfo& lang,
+                const std::map<std::string, std::string>& forms, const std::string& englishLine,
+                std::vector<std::string>& out) {
+  const auto needed = PluralForms(lang);
+  for (const char* f : needed) {
+    auto it = forms.find(f);
+    if (it == forms.end())
+      out.push_back(name + ": /lines/" + key + ": no \"" + f + "\" form, which " + lang.name +
+                    " needs");
+    else if (!englishLine.empty() && Blanks(it->second) != Blanks(englishLine))
+      out.push_back(name + ": /lines/" + key + "/" + f + ": its blanks differ from the English " +
+                    Quote(englishLine));
+  }
+  for (const auto& form : forms) {
+    const std::string& f = form.first;
+    if (std::none_of(needed.begin(), needed.end(), [&f](const char* n) { return f == n; }))
+      out.push_back(name + ": /lines/" + key + "/" + f + ": " + lang.name + " has no form \"" + f +
+                    "\"");
+  }
+}
+
 struct SceneLines {
   const LineTable& english;
+  const PluralTable& englishPlurals;
   const std::string& file;
   std::vector<std::string>& out;
 
@@ -59,6 +83,11 @@ struct SceneLines {
       if (fields != node.end() && fields->is_object() && type != node.end()) {
         Check(*fields, "text", at + "/fields");
         Check(*fields, "line", at + "/fields");
+        auto count = fields->find("countKey");
+        if (count != fields->end() && count->is_string() &&
+            !englishPlurals.count(count->get<std::string>()))
+          out.push_back(file + ": " + at + "/fields/countKey: no line with a count " +
+                        Quote(count->get<std::string>()) + " in lang/en.json");
         auto story = fields->find("StoryTxt");
         auto keys = fields->find("StoryKeys");
         if (story != fields->end() && story->is_array()) {
@@ -96,23 +125,43 @@ std::vector<std::string> ValidateLines(const std::filesystem::path& assetRoot,
                                        const std::vector<std::string>& files) {
   std::vector<std::string> out;
   LineTable english;
+  PluralTable englishPlurals;
   std::string err;
-  if (!ReadLineFile(assetRoot / "lang" / "en.json", "en", english, err)) {
+  if (!ReadLineFile(assetRoot / "lang" / "en.json", "en", english, englishPlurals, err)) {
     out.push_back(err);
     return out;
   }
+  for (const auto& [key, forms] : englishPlurals)
+    CheckForms("lang/en.json", key, EnglishLanguage(), forms, "", out);
   for (const LanguageInfo& lang : Languages()) {
     if (&lang == &EnglishLanguage()) continue;
     const std::string name = std::string("lang/") + lang.code + ".json";
     LineTable lines;
+    PluralTable plurals;
     if (!ReadLineFile(assetRoot / "lang" / (std::string(lang.code) + ".json"), lang.code, lines,
-                      err)) {
+                      plurals, err)) {
       out.push_back(err);
       continue;
     }
+    for (const auto& [key, forms] : englishPlurals) {
+      auto it = plurals.find(key);
+      const auto other = forms.find("other");
+      if (it != plurals.end())
+        CheckForms(name, key, lang, it->second, other == forms.end() ? "" : other->second, out);
+      else if (lines.count(key))
+        out.push_back(name + ": /lines/" + key +
+                      ": should have a form for each count, as in English");
+      else
+        out.push_back(name + ": missing line " + Quote(key) + " (a line with a count)");
+    }
+    for (const auto& [key, forms] : plurals)
+      if (!englishPlurals.count(key))
+        out.push_back(name + ": /lines/" + key + ": English has no such line");
     for (const auto& [key, line] : english) {
       auto it = lines.find(key);
-      if (it == lines.end())
+      if (it == lines.end() && plurals.count(key))
+        out.push_back(name + ": /lines/" + key + ": English has one form for every count here");
+      else if (it == lines.end())
         out.push_back(name + ": missing line " + Quote(key) + " (English: " + Quote(line) + ")");
       else if (Blanks(it->second) != Blanks(line))
         out.push_back(name + ": /lines/" + key + ": its blanks differ from the English " +
@@ -126,7 +175,7 @@ std::vector<std::string> ValidateLines(const std::filesystem::path& assetRoot,
     std::ifstream in(assetRoot / rel, std::ios::binary);
     nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
     if (j.is_discarded()) continue;  // the scene check reports it
-    SceneLines{english, rel, out}.Walk(j, "");
+    SceneLines{english, englishPlurals, rel, out}.Walk(j, "");
   }
   return out;
 }

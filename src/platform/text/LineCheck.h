@@ -1,7 +1,8 @@
 #pragma once
 // The validator's look at the lines: every language has every English line (with the same
-// "{...}" blanks), and every line in the scene and prefab files names a key the catalogue has,
-// with the English beside it the same as the catalogue's.
+// "{...}" blanks) and every form of a line with a count that its plural rule needs, and every
+// line in the scene and prefab files names a key the catalogue has, with the English beside it
+// the same as the catalogue's.
 #include <filesystem>
 #include <string>
 #include <vector>

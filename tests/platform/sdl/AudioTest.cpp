@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 #include "platform/audio/Audio.h"
@@ -246,6 +247,24 @@ TEST(EspeakVoice, SpeaksEveryLanguageOfTheGame) {
     // A spoken word lasts at least a fifth of a second.
     EXPECT_GT(samples.size(), size_t(rate / 5));
   }
+}
+
+// The line goes to the program as one argument: it is read out however it starts and whatever
+// signs it holds, and nothing in it is ever run.
+TEST(EspeakVoice, ALineIsOnlyEverSaid) {
+  if (!EspeakLoads()) GTEST_SKIP() << "no espeak-ng program";
+  const std::filesystem::path planted =
+      std::filesystem::temp_directory_path() / "snackbox-espeak-planted";
+  std::filesystem::remove(planted);
+  const std::string p = planted.string();
+  for (const std::string& line :
+       std::vector<std::string>{"-v xx --help", "\"; touch " + p + "; \"", "$(touch " + p + ")",
+                                "`touch " + p + "` & | > <"}) {
+    SCOPED_TRACE(line);
+    int rate = 0;
+    EXPECT_GT(SayWithEspeak(line, "fr", rate).size(), size_t(rate / 5));
+  }
+  EXPECT_FALSE(std::filesystem::exists(planted));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/text/LineCheck.h"
 #include "platform/ui/ParentalGate.h"
 #include "platform/ui/UI.h"
+#include "shell/LevelChip.h"
 
 namespace sb {
 namespace {
@@ -94,6 +95,10 @@ TEST_F(LineFit, EveryLineOfEveryLanguageFitsItsLabel) {
           for (size_t i = 0; i < gm->StoryTxt.size(); ++i)
             Check(at + "story " + std::to_string(i + 1), *gm->textComp.Get(),
                   gm->StoryLine(static_cast<int>(i)));
+        if (auto* chip = o.GetComponent<LevelChip>(); chip && chip->TimesPlayed.Get())
+          for (long long n : {0, 1, 2, 12, 99})
+            Check(at + o.Path() + " " + std::to_string(n), *chip->TimesPlayed.Get(),
+                  game.w().CountLine(chip->countKey, n));
         if (auto* k = o.GetComponent<Keypad>(); k && k->inputText.Get())
           for (const char* key : {"keypad.granted", "keypad.denied"})
             Check(at + o.Path() + " " + key, *k->inputText.Get(), game.w().Line(key));

@@ -110,6 +110,62 @@ TEST_F(LinesAtLoad, TheValidatorListsMissingAndMismatchedLines) {
   EXPECT_EQ(all.find("12 ⭐"), std::string::npos) << "digits and emoji need no line";
 }
 
+// A count takes the form its language's rule gives it: French says "one" for 0 as well as 1,
+// the others for 1 alone. A language without the line, or without that form, shows English's
+// form for the count; no catalogue at all shows the caller's text with the count.
+TEST_F(LinesAtLoad, ACountTakesItsLanguagesForm) {
+  Write("lang/en.json", R"({"language": "en", "lines": {"t": "Hello",
+      "n": {"one": "{n} time", "other": "{n} times"}}})");
+  Write("lang/fr.json",
+        R"({"language": "fr", "lines": {"n": {"one": "{n} fois", "other": "{n} foix"}}})");
+  Write("lang/de.json", R"({"language": "de", "lines": {"n": {"other": "{n} Mal"}}})");
+  const struct {
+    int language;
+    long long count;
+    const char* want;
+  } cases[] = {{1, 0, "0 times"}, {1, 1, "1 time"}, {1, 2, "2 times"}, {1, -1, "-1 times"},
+               {3, 0, "0 fois"},  {3, 1, "1 fois"}, {3, 2, "2 foix"},  {3, 100, "100 foix"},
+               {4, 3, "3 Mal"},   {4, 1, "1 time"}, {2, 1, "1 time"},  {2, 5, "5 times"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.language) + " " + std::to_string(c.count));
+    svc.settings.SetInt(kLanguageKey, c.language);
+    ASSERT_TRUE(world.LoadSceneNow("A"));
+    EXPECT_EQ(world.CountLine("n", c.count, "{n}?"), c.want);
+  }
+  EXPECT_EQ(world.CountLine("nowhere", 4, "{n} written beside"), "4 written beside");
+}
+
+// Every language has every form its rule needs, with English's blanks, and a line that has
+// forms in English has them everywhere.
+TEST_F(LinesAtLoad, TheValidatorListsMissingPluralForms) {
+  Write("lang/en.json", R"({"language": "en", "lines": {"t": "Hello",
+      "n": {"one": "{n} time", "other": "{n} times"}, "m": {"other": "{n} stars"}}})");
+  Write("lang/fr.json", R"({"language": "fr", "lines": {"t": "Bonjour",
+      "n": {"one": "{n} fois", "other": "fois", "few": "{n} x"}, "m": "étoiles"}})");
+  Write("lang/de.json", R"({"language": "de", "lines": {"t": {"one": "Hallo", "other": "Hallo"},
+      "n": {"other": "{n} Mal"}, "m": {"one": "{n} Stern", "other": "{n} Sterne"}}})");
+  for (const char* c : {"es", "pt", "it"})
+    Write(std::string("lang/") + c + ".json",
+          std::string(R"({"language": ")") + c + R"(", "lines": {"t": "x",
+          "n": {"one": "{n} a", "other": "{n} b"}, "m": {"one": "{n} c", "other": "{n} d"}}})");
+  Write("scenes/b.json", R"({"objects": [{"name": "B", "components": [
+      {"type": "LevelChip", "fields": {"countKey": "n"}},
+      {"type": "LevelChip", "fields": {"countKey": "t"}}]}]})");
+  std::string all;
+  for (auto& p : ValidateLines(root, {"scenes/b.json"})) all += p + "\n";
+  for (const char* want :
+       {"lang/en.json: /lines/m: no \"one\" form, which English needs",
+        "lang/fr.json: /lines/n/other: its blanks differ from the English \"{n} times\"",
+        "lang/fr.json: /lines/n/few: Français has no form \"few\"",
+        "lang/fr.json: /lines/m: should have a form for each count",
+        "lang/de.json: /lines/n: no \"one\" form, which Deutsch needs",
+        "lang/de.json: /lines/t: English has one form for every count here",
+        "scenes/b.json: /objects/0/components/1/fields/countKey: no line with a count \"t\""})
+    EXPECT_NE(all.find(want), std::string::npos) << want << "\n" << all;
+  EXPECT_EQ(all.find("lang/es.json"), std::string::npos) << all;
+  EXPECT_EQ(all.find("countKey: no line with a count \"n\""), std::string::npos) << all;
+}
+
 TEST(FillIn, EveryBlankOfThatNameAndNoOther) {
   EXPECT_EQ(FillIn("{a} plus {a} is {b}, not {c}", {{"a", "two"}, {"b", "four"}}),
             "two plus two is four, not {c}");

@@ -1,11 +1,13 @@
 // The parents' corner, played as a grown-up looking round: every switch is flipped and put back,
-// every play-time choice tried and the stored one chosen again, the skill page opened and closed,
+// every play-time choice tried and the stored one chosen again, another language picked and the
+// stored one picked again, the skill page opened and closed,
 // and the start-again asked and answered no. Then back to the menu.
 #include <functional>
 
 #include "app/autoplay/moves/Moves.h"
 #include "core/SettingsKeys.h"
 #include "platform/scene/World.h"
+#include "platform/text/Languages.h"
 #include "shell/ParentsCorner.h"
 
 namespace sb {
@@ -32,7 +34,12 @@ class CornerMoves : public MoveStrategy {
     if (m.tourStart.empty()) {
       for (auto* t : toggles) m.tourStart.push_back(t->Get() && t->Get()->isOn ? 1 : 0);
       m.tourStart.push_back(s.GetInt(keys::BreakMinutes));
+      // A damaged choice cannot be typed back; following the device is what it meant.
+      const int lang = s.GetInt(kLanguageKey);
+      m.tourStart.push_back(LanguageBySetting(lang) ? lang : kLanguageFollowsSystem);
     }
+    const int breakAtStart = m.tourStart[std::size(toggles)];
+    const int languageAtStart = m.tourStart[std::size(toggles) + 1];
     // Each step: what the screen should show once it is done, and what to press until then.
     struct Step {
       std::function<bool()> done;
@@ -55,7 +62,21 @@ class CornerMoves : public MoveStrategy {
                 {[&s, minutes] { return s.GetInt(keys::BreakMinutes) == minutes; }, b, label});
     };
     for (int v : c.BreakValues) breakStep(v, "try a play-time choice");
-    breakStep(m.tourStart.back(), "choose the stored play time again");
+    breakStep(breakAtStart, "choose the stored play time again");
+    auto languageStep = [&s, &c, &steps](int value, const char* label) {
+      for (size_t i = 0; i < c.LanguageValues.size() && i < c.LanguageChoices.size(); ++i)
+        if (c.LanguageValues[i] == value)
+          if (GameObject* b = c.LanguageChoices[i].Get())
+            steps.push_back({[&s, value] { return s.GetInt(kLanguageKey) == value; }, b, label});
+    };
+    // Another language than the one the corner is written in, so that the next scene changes.
+    const LanguageInfo* now = &view.world().lines().language();
+    for (int v : c.LanguageValues)
+      if (v != languageAtStart && LanguageBySetting(v) && LanguageBySetting(v) != now) {
+        languageStep(v, "pick another language");
+        break;
+      }
+    languageStep(languageAtStart, "pick the stored language again");
 
     auto skills = view.ButtonsCalling("ShowSkills", "ParentsCorner");
     auto skillsDone = view.ButtonsCalling("HideSkills", "ParentsCorner");
