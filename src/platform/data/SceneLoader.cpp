@@ -263,79 +263,120 @@ class SceneBuilder : public FieldContext {
     }
   }
 
+  // One step of an expansion: a node to expand where it sits (its expansion replaces it there),
+  // or the close of a node whose children are all expanded. Expansion walks the tree with these
+  // instead of recursing so that a load taken in slices can stop between any two objects.
+  struct ExpandTask {
+    json* slot;
+    std::string parentPath, file, ptr;
+    int depth = 0;    // prefab nesting
+    int nesting = 0;  // object nesting
+    bool close = false;
+    std::string prefab;  // a close: the prefab instance whose subtree this was
+  };
+  using ExpandWork = std::vector<ExpandTask>;
+
   // Returns the expanded node, or null json on failure. The node is taken by value and expanded in
   // place: each subtree is moved down the levels, never copied at every one.
   json Expand(json node, const std::string& parentPath, const std::string& file,
               const std::string& ptr, int depth) {
+    json out = std::move(node);
+    ExpandWork work;
+    work.push_back({&out, parentPath, file, ptr, depth, 1});
+    while (!work.empty()) ExpandStep(work);
+    return out;
+  }
+
+  void ExpandStep(ExpandWork& work) {
+    ExpandTask t = std::move(work.back());
+    work.pop_back();
+    if (t.close) {
+      if (!t.prefab.empty()) stack_.erase(t.prefab);
+      // A child that could not be expanded is left out (its problem is reported).
+      if (auto kids = t.slot->find("children"); kids != t.slot->end() && kids->is_array()) {
+        auto& v = kids->get_ref<json::array_t&>();
+        v.erase(std::remove_if(v.begin(), v.end(), [](const json& k) { return k.is_null(); }),
+                v.end());
+      }
+      return;
+    }
+    json node = std::move(*t.slot);
+    *t.slot = nullptr;
+    ExpandNode(std::move(node), t, work);
+  }
+
+  // Expands one node into its slot and queues its children.
+  void ExpandNode(json node, const ExpandTask& t, ExpandWork& work) {
+    const std::string& file = t.file;
+    const std::string& ptr = t.ptr;
+    const int depth = t.depth;
     // A prefab's root is the whole file: its keys are "/name", as a JSON pointer writes them.
     std::string where = file + ": " + ptr;
-    struct Depth {
-      int& n;
-      explicit Depth(int& x) : n(++x) {}
-      ~Depth() { --n; }
-    } guard(nesting_);
-    if (nesting_ > 100) {
+    if (t.nesting > 100) {
       Error(where, "objects are nested too deeply");
-      return nullptr;
+      return;
     }
-    if (tooMany_) return nullptr;
+    if (tooMany_) return;
     if (++objects_ > kMaxObjects) {
       tooMany_ = true;
       // Listed even past the cap on problems: it is the one that explains the others.
       errors.push_back(label_ + ": makes more than " + std::to_string(kMaxObjects) +
                        " objects once its prefabs are expanded (stopped at " + where + ")");
-      return nullptr;
+      return;
     }
     if (!node.is_object()) {
       Error(where, "an object entry must be a JSON object");
-      return nullptr;
+      return;
     }
     if (node.contains("prefab")) {
       if (!node["prefab"].is_string()) {
         Error(where + "/prefab", "expected a prefab file path");
-        return nullptr;
+        return;
       }
       std::string pf = node["prefab"].get<std::string>();
       if (stack_.count(pf)) {
         Error(where + "/prefab", "prefab \"" + pf + "\" includes itself");
-        return nullptr;
+        return;
       }
       if (depth >= kMaxPrefabDepth) {
         Error(where + "/prefab", "prefabs are nested more than " + std::to_string(kMaxPrefabDepth) +
                                      " deep at \"" + pf + "\"");
-        return nullptr;
+        return;
       }
       if (node.contains("deferred")) {
         if (!node["deferred"].is_boolean()) {
           Error(where + "/deferred", "expected true or false");
-          return nullptr;
+          return;
         }
-        if (node["deferred"].get<bool>() && !expandDeferred)
-          return Shell(std::move(node), parentPath, file, ptr, depth, where);
+        if (node["deferred"].get<bool>() && !expandDeferred) {
+          *t.slot = Shell(std::move(node), t.parentPath, file, ptr, depth, where);
+          return;
+        }
       }
       const json* doc = ReadDoc(pf, where + "/prefab");
-      if (!doc) return nullptr;
+      if (!doc) return;
       if (!doc->is_object() || doc->contains("objects")) {
         Error(where + "/prefab", "\"" + pf + "\" is not a prefab (one object at its top)");
-        return nullptr;
+        return;
       }
       json out = *doc;
       std::string name = StringOr(node, "name", StringOr(out, "name", "Prefab"));
-      std::string instPath = Join(parentPath, name);
+      std::string instPath = Join(t.parentPath, name);
       RewriteTree(out, instPath, pf, "");
       MergeInto(out, node);
       out[kWhereKey] = where;
       stack_.insert(pf);
-      json expanded = ExpandChildren(out, instPath, file, ptr, depth + 1);
-      stack_.erase(pf);
-      return expanded;
+      *t.slot = std::move(out);
+      QueueChildren(*t.slot, instPath, file, ptr, depth + 1, t.nesting, pf, work);
+      return;
     }
     if (!node.contains(kWhereKey)) node[kWhereKey] = where;
     if (node.contains("deferred"))
       Error(where + "/deferred", "only a prefab instance can be built on demand");
     std::string name =
         node.contains("name") && node["name"].is_string() ? node["name"].get<std::string>() : "";
-    return ExpandChildren(node, Join(parentPath, name), file, ptr, depth);
+    *t.slot = std::move(node);
+    QueueChildren(*t.slot, Join(t.parentPath, name), file, ptr, depth, t.nesting, "", work);
   }
 
   // A deferred instance's shell: its own header keys and, for later, the entry itself.
@@ -358,34 +399,34 @@ class SceneBuilder : public FieldContext {
     return shell;
   }
 
-  // Takes `out` apart: every caller hands over a copy it is done with.
-  json ExpandChildren(json& out, const std::string& myPath, const std::string& file,
-                      const std::string& ptr, int depth) {
-    if (out.contains("children")) {
-      if (!out["children"].is_array()) {
-        Error(WhereOf(out, file + ": " + ptr) + "/children", "expected a list of objects");
-        out.erase("children");
-        return std::move(out);
-      }
-      json kids = json::array();
-      for (size_t i = 0; i < out["children"].size(); ++i) {
-        json& ch = out["children"][i];
-        std::string chPtr = ptr + "/children/" + std::to_string(i);
-        std::string chFile = file;
-        if (ch.is_object() && ch.contains(kWhereKey)) {
-          // A node that came from a prefab: its own file and pointer.
-          std::string w = WhereOf(ch, file + ": " + chPtr);
-          auto colon = w.find(": ");
-          chFile = w.substr(0, colon);
-          chPtr = colon == std::string::npos ? "" : w.substr(colon + 2);
-          if (chPtr == "/") chPtr = "";
-        }
-        json e = Expand(std::move(ch), myPath, chFile, chPtr, depth);
-        if (!e.is_null()) kids.push_back(std::move(e));
-      }
-      out["children"] = std::move(kids);
+  // Queues the children of `out`, which stays where it is until they are all expanded, and its
+  // close after them; `prefab` is left when they are done.
+  void QueueChildren(json& out, const std::string& myPath, const std::string& file,
+                     const std::string& ptr, int depth, int nesting, const std::string& prefab,
+                     ExpandWork& work) {
+    work.push_back({&out, "", "", "", 0, 0, true, prefab});
+    if (!out.contains("children")) return;
+    if (!out["children"].is_array()) {
+      Error(WhereOf(out, file + ": " + ptr) + "/children", "expected a list of objects");
+      out.erase("children");
+      return;
     }
-    return std::move(out);
+    json& kids = out["children"];
+    // Last first, so that the first child is expanded next and problems come in file order.
+    for (size_t i = kids.size(); i-- > 0;) {
+      json& ch = kids[i];
+      std::string chPtr = ptr + "/children/" + std::to_string(i);
+      std::string chFile = file;
+      if (ch.is_object() && ch.contains(kWhereKey)) {
+        // A node that came from a prefab: its own file and pointer.
+        std::string w = WhereOf(ch, file + ": " + chPtr);
+        auto colon = w.find(": ");
+        chFile = w.substr(0, colon);
+        chPtr = colon == std::string::npos ? "" : w.substr(colon + 2);
+        if (chPtr == "/") chPtr = "";
+      }
+      work.push_back({&ch, myPath, chFile, chPtr, depth, nesting + 1});
+    }
   }
 
   // --- building ---
@@ -406,7 +447,8 @@ class SceneBuilder : public FieldContext {
       if (!keys.count(k)) Error(where + "/" + k, "unknown key \"" + k + "\"");
   }
 
-  std::unique_ptr<GameObject> Build(const json& n, GameObject* parent) {
+  // One object with its header keys; a deferred shell also gets its content for later.
+  std::unique_ptr<GameObject> BuildObject(const json& n, GameObject* parent) {
     std::string where = WhereOf(n, "?");
     CheckKeys(n, where);
     std::string name = "GameObject";
@@ -417,7 +459,6 @@ class SceneBuilder : public FieldContext {
         Error(where + "/name", "expected string, got " + JsonTypeName(n["name"]));
     }
     auto obj = std::make_unique<GameObject>(w_, name);
-    ++built_;
     obj->parent_ = parent;
     if (n.contains("tag")) FieldCodec<std::string>::Read(obj->tag, n["tag"], *this, where + "/tag");
     if (n.contains("layer")) FieldCodec<int>::Read(obj->layer, n["layer"], *this, where + "/layer");
@@ -440,25 +481,62 @@ class SceneBuilder : public FieldContext {
       obj->deferred_ = std::move(content);
       return obj;
     }
-    BuildContents(*obj, n, where);
+    BuildComponents(*obj, n, where);
     return obj;
   }
 
-  void BuildContents(GameObject& obj, const json& n, const std::string& where) {
-    if (n.contains("components")) {
-      const json& comps = n["components"];
-      if (!comps.is_array()) {
-        Error(where + "/components", "expected a list of components");
-      } else {
-        for (size_t i = 0; i < comps.size(); ++i)
-          BuildComponent(obj, comps[i], where + "/components/" + std::to_string(i));
-      }
+  void BuildComponents(GameObject& obj, const json& n, const std::string& where) {
+    if (!n.contains("components")) return;
+    const json& comps = n["components"];
+    if (!comps.is_array()) {
+      Error(where + "/components", "expected a list of components");
+      return;
     }
-    if (n.contains("children") && n["children"].is_array())
-      for (auto& ch : n["children"]) {
-        auto child = Build(ch, &obj);
-        obj.children_.push_back(std::move(child));
-      }
+    for (size_t i = 0; i < comps.size(); ++i)
+      BuildComponent(obj, comps[i], where + "/components/" + std::to_string(i));
+  }
+
+  // An object to build under `parent`, or (top) to hand over on its own. Building walks the tree
+  // with these instead of recursing so that a load taken in slices can stop between objects.
+  struct BuildTask {
+    const json* node;
+    GameObject* parent;
+    bool top = false;
+  };
+  using BuildWork = std::vector<BuildTask>;
+
+  // Builds the next object with its components, gives it to its parent (or to `top`), and queues
+  // its children: the objects and the field lists come in the order of a walk down the file.
+  void BuildStep(BuildWork& work, std::vector<std::unique_ptr<GameObject>>& top) {
+    BuildTask t = work.back();
+    work.pop_back();
+    auto obj = BuildObject(*t.node, t.parent);
+    GameObject& raw = *obj;
+    if (t.top)
+      top.push_back(std::move(obj));
+    else
+      t.parent->children_.push_back(std::move(obj));
+    if (!raw.deferred_) QueueChildren(*t.node, raw, work);
+  }
+
+  void QueueChildren(const json& n, GameObject& obj, BuildWork& work) {
+    if (auto kids = n.find("children"); kids != n.end() && kids->is_array())
+      for (size_t i = kids->size(); i-- > 0;) work.push_back({&(*kids)[i], &obj});
+  }
+
+  std::unique_ptr<GameObject> Build(const json& n, GameObject* parent) {
+    std::vector<std::unique_ptr<GameObject>> top;
+    BuildWork work{{&n, parent, true}};
+    while (!work.empty()) BuildStep(work, top);
+    return std::move(top.front());
+  }
+
+  void BuildContents(GameObject& obj, const json& n, const std::string& where) {
+    BuildComponents(obj, n, where);
+    BuildWork work;
+    QueueChildren(n, obj, work);
+    std::vector<std::unique_ptr<GameObject>> top;
+    while (!work.empty()) BuildStep(work, top);
   }
 
   // A deferred shell's contents, built into it; references outside it resolve in the world.
@@ -646,8 +724,10 @@ class SceneBuilder : public FieldContext {
   }
 
   // The same load taken in slices: Begin, then Advance until it says the build is finished.
-  // Each slice does whole pieces of work until `units` (objects expanded or built, components
-  // whose fields are read) are spent, so a slice may overrun by one piece.
+  // Each slice does pieces of work until `units` (objects expanded or built, components whose
+  // fields are read) are spent. A piece is one object, not a whole top-level tree, so a canvas of
+  // hundreds of objects is spread over slices too. A prefab instance's piece also copies the
+  // prefab's file, which is as long as the file is.
   void Begin(const json& doc, const std::string& label) {
     label_ = label;
     doc_ = &doc;
@@ -668,8 +748,10 @@ class SceneBuilder : public FieldContext {
       std::string name = StringOr(copy, "name", "Prefab");
       ++objects_;
       RewriteTree(copy, name, label, "");
-      json e = ExpandChildren(copy, name, label, "", 0);
-      trees_.push_back(std::move(e));
+      json& e = trees_.emplace_back(std::move(copy));
+      ExpandWork work;
+      QueueChildren(e, name, label, "", 0, 0, "", work);
+      while (!work.empty()) ExpandStep(work);
       StartBuild();
     } else {
       Error(label, "expected {\"objects\": [...]} or a prefab object");
@@ -680,9 +762,9 @@ class SceneBuilder : public FieldContext {
   bool PhaseFinished() const {
     switch (phase_) {
       case Phase::Expand:
-        return next_ >= (*doc_)["objects"].size() || tooMany_;
+        return expandWork_.empty() && (next_ >= (*doc_)["objects"].size() || tooMany_);
       case Phase::Build:
-        return next_ >= own_;
+        return buildWork_.empty() && next_ >= own_;
       case Phase::Fields:
         return next_ >= pending_.size();
       case Phase::Done:
@@ -706,29 +788,35 @@ class SceneBuilder : public FieldContext {
     while (phase_ != Phase::Done && (spent < units || PhaseFinished())) {
       switch (phase_) {
         case Phase::Expand: {
+          if (!expandWork_.empty()) {
+            // A piece is one object expanded; closing a node is free.
+            size_t before = objects_;
+            ExpandStep(expandWork_);
+            spent += objects_ - before;
+            if (expandWork_.empty() && trees_.back().is_null()) trees_.pop_back();
+            break;
+          }
           const json& list = (*doc_)["objects"];
           if (next_ >= list.size() || tooMany_) {
             StartBuild();
             break;
           }
-          size_t before = objects_;
-          json e = Expand(list[next_], "", label_, "/objects/" + std::to_string(next_), 0);
-          if (!e.is_null()) trees_.push_back(std::move(e));
+          json& e = trees_.emplace_back(list[next_]);
+          expandWork_.push_back({&e, "", label_, "/objects/" + std::to_string(next_), 0, 1});
           ++next_;
-          spent += std::max<size_t>(1, objects_ - before);
           break;
         }
         case Phase::Build:
-          if (next_ >= own_) {
-            next_ = 0;
-            phase_ = Phase::Fields;
-            break;
+          if (buildWork_.empty()) {
+            if (next_ >= own_) {
+              next_ = 0;
+              phase_ = Phase::Fields;
+              break;
+            }
+            buildWork_.push_back({&trees_[next_++], nullptr, true});
           }
-          {
-            size_t before = built_;
-            roots.push_back(Build(trees_[next_++], nullptr));
-            spent += std::max<size_t>(1, built_ - before);
-          }
+          BuildStep(buildWork_, roots);
+          ++spent;
           break;
         case Phase::Fields:
           if (next_ >= pending_.size()) {
@@ -754,7 +842,6 @@ class SceneBuilder : public FieldContext {
   std::deque<json> trees_;  // every expanded tree, alive until the fields are read
   std::map<std::string, GameObject*> templates_;
   GameObject* templatesRoot_ = nullptr;
-  int nesting_ = 0;
   std::string label_;         // the file being loaded
   World* outside_ = nullptr;  // building a deferred shell: the rest of the scene
   size_t objects_ = 0;
@@ -764,8 +851,9 @@ class SceneBuilder : public FieldContext {
   Phase phase_ = Phase::Done;
   const json* doc_ = nullptr;
   size_t next_ = 0;
-  size_t own_ = 0;  // the scene's own trees
-  size_t built_ = 0;
+  size_t own_ = 0;         // the scene's own trees
+  ExpandWork expandWork_;  // the top-level object being expanded
+  BuildWork buildWork_;    // the top-level object being built
 };
 
 SceneLoader::SceneLoader(World& world, std::filesystem::path assetRoot)
