@@ -386,8 +386,13 @@ void World::StepBuild() {
       building_->picturesMade = preparePictures(building_->result->roots);
     else
       building_->picturesMade = true;
-    if (!building_->picturesMade) return;
-    if (!pendingLoad_ || pendingLoad_->second != building_->index) return;
+    const bool asked = pendingLoad_ && pendingLoad_->second == building_->index;
+    // Pictures made early only spare the first frames; once the scene is asked for, a picture
+    // that cannot be made (or a cache that keeps dropping one) must never hold the child on the
+    // loading panel.
+    if (!building_->picturesMade && !(asked && ++building_->picturesWaited > kMaxPictureWait))
+      return;
+    if (!asked) return;
     pendingLoad_.reset();
     std::unique_ptr<Building> b = std::move(building_);
     ChooseLines();

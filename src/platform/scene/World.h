@@ -258,7 +258,9 @@ class World {
     std::unique_ptr<StagedLoad> load;    // while it is being built
     std::unique_ptr<LoadResult> result;  // once it is built
     bool picturesMade = false;
+    int picturesWaited = 0;  // frames the asked-for scene has waited for its pictures
   };
+  static constexpr int kMaxPictureWait = 30;
   std::unique_ptr<Building> building_;
 
   // Fallbacks for services that must always be present.

@@ -251,7 +251,7 @@ const ArtTexture* ArtCache::Shape(const std::string& shape, float aspect, float 
   // A plain rectangle rasterises to nothing but opaque white: it is drawn untextured.
   if (shape == "rect") return &plainRect_;
   const int step = StepOf(shortSidePx);
-  if (IsStretchable(shape)) {
+  if (IsStretchable(shape) && !tooSmallToSlice_.count({shape, step})) {
     // One picture serves every length of a rounded card at this thickness.
     const std::string family = "shape:" + shape;
     if (SpriteEntry* e = Find(family, step, shortSidePx)) return Keep(*e);
@@ -270,7 +270,12 @@ const ArtTexture* ArtCache::Shape(const std::string& shape, float aspect, float 
       art.middleOpaque = n.pixels[middle] == 255;
       return Store(family, step, art);
     }
-    // Too small for its corners to leave a middle: a whole picture, as other shapes.
+    // Too small for its corners to leave a middle: a whole picture, as other shapes. Remembered,
+    // so that the slicing is not tried again every frame, and the try made no picture, so a
+    // walk with a limit on new pictures gets it back: otherwise a small card would take the one
+    // picture a step allows every time and the next scene's pictures would never all be made.
+    tooSmallToSlice_.insert({shape, step});
+    GiveBack();
   }
   const int bucket = RatioBucket(aspect);
   const std::string family = "shape:" + shape + "@" + std::to_string(bucket);

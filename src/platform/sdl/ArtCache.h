@@ -125,6 +125,11 @@ class ArtCache {
     --newLeft_;
     return true;
   }
+  void GiveBack() {
+    if (newLeft_ >= 0) ++newLeft_;
+  }
+  // Shapes and sizes whose corners leave no middle to stretch.
+  std::set<std::pair<std::string, int>> tooSmallToSlice_;
   TTF_Font* emoji_ = nullptr;
   TTF_Font* ui_ = nullptr;
   // The scenes that drew a picture: it goes when the last of them is left.

@@ -210,5 +210,25 @@ TEST_F(SceneBuildSteps, APreparedSceneIsSwappedInAtTheEndOfTheFrameItsLoadIsAske
   EXPECT_EQ(w().Find("Small"), nullptr);
 }
 
+// Pictures made before the switch only spare the first frames: a scene whose pictures can never
+// all be made (a picture that fails, a cache that keeps dropping one) still arrives.
+TEST_F(SceneBuildSteps, ASceneWhosePicturesNeverAllGetMadeStillArrives) {
+  int asked = 0;
+  w().preparePictures = [&](const auto&) {
+    ++asked;
+    return false;
+  };
+  ASSERT_TRUE(w().LoadScene("Other"));
+  int frames = 0;
+  while (w().loadPending() && frames < 120) {
+    game->Frames(1);
+    ++frames;
+  }
+  EXPECT_EQ(w().activeSceneName(), "Other");
+  EXPECT_GT(asked, 1) << "the pictures were tried for a while first";
+  EXPECT_LT(frames, 60);
+  w().preparePictures = nullptr;
+}
+
 }  // namespace
 }  // namespace sb::test

@@ -384,5 +384,40 @@ TEST_F(Screenshot, TheNextScenesPicturesAreMadeAFewAFrameBeforeItIsShown) {
   g.w().preparePictures = nullptr;
 }
 
+// A rounded card too small to slice tries the slicing once and is then a whole picture; the try
+// must not take the one new picture a step of the preparation allows, or the next scene would
+// wait for its pictures for ever.
+TEST_F(Screenshot, ASmallRoundedCardDoesNotStallTheNextScenesPictures) {
+  std::ofstream(root / "scenes/catalogue.json")
+      << R"({"scenes": [{"name": "S", "file": "scenes/S.json"},
+                        {"name": "T", "file": "scenes/T.json"}]})";
+  std::ofstream(root / "scenes/T.json") << R"({"objects": [{"name": "Canvas",
+      "components": [{"type": "Canvas"}], "children": [
+      {"name": "Tiny", "components": [{"type": "RectTransform", "fields": {"sizeDelta": [12, 12]}},
+                                      {"type": "Image", "fields": {"sprite": "shape:roundrect"}}]},
+      {"name": "Dot", "position": [0, 200, 0], "components": [
+          {"type": "RectTransform", "fields": {"sizeDelta": [100, 100]}},
+          {"type": "Image", "fields": {"sprite": "shape:circle"}}]}]}]})";
+  auto& g = Load(R"({"name": "Plain"})");
+  OffscreenRenderer shot(&log, 540, 960);
+  ASSERT_TRUE(shot.ok());
+  bool allMade = false;
+  g.w().preparePictures = [&](const auto& roots) {
+    return allMade = shot.scene()->Prepare(g.w(), roots, shot.view(), 1);
+  };
+  shot.Render(g.w());
+  ASSERT_TRUE(g.w().LoadScene("T"));
+  int frames = 0;
+  while (g.w().loadPending() && frames < 20) {
+    g.Frames(1);
+    ++frames;
+    shot.Render(g.w());
+  }
+  EXPECT_EQ(g.w().activeSceneName(), "T");
+  EXPECT_TRUE(allMade) << "arrived because its pictures were made, not because it gave up";
+  EXPECT_LE(frames, 4);
+  g.w().preparePictures = nullptr;
+}
+
 }  // namespace
 }  // namespace sb
