@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 #include <sstream>
+#include <utility>
 
 #include "platform/data/AssetPath.h"
 #include "platform/scene/World.h"
@@ -153,6 +154,13 @@ class SceneBuilder : public FieldContext {
 
   // Reads and parses a file of the asset folder (cached).
   const json* ReadDoc(const std::string& rel, const std::string& where) {
+    return ReadDocForUse(rel, where);
+  }
+
+  // The same, for the file being loaded itself: its entries are moved into the objects built from
+  // them, so nothing else may read it afterwards. A scene file is never a prefab (it is refused as
+  // one by its "objects"), so no instance reads it again.
+  json* ReadDocForUse(const std::string& rel, const std::string& where) {
     if (!SafeRelative(rel)) {
       Error(where, "\"" + rel + "\" is not a path inside the assets folder");
       return nullptr;
@@ -639,7 +647,7 @@ class SceneBuilder : public FieldContext {
     }
   }
 
-  void Run(const json& doc, const std::string& label) {
+  void Run(json& doc, const std::string& label) {
     Begin(doc, label);
     while (!Advance(kMaxObjects * 4)) {
     }
@@ -648,7 +656,8 @@ class SceneBuilder : public FieldContext {
   // The same load taken in slices: Begin, then Advance until it says the build is finished.
   // Each slice does whole pieces of work until `units` (objects expanded or built, components
   // whose fields are read) are spent, so a slice may overrun by one piece.
-  void Begin(const json& doc, const std::string& label) {
+  // The entries of `doc` are moved out as they are expanded.
+  void Begin(json& doc, const std::string& label) {
     label_ = label;
     doc_ = &doc;
     phase_ = Phase::Expand;
@@ -664,6 +673,7 @@ class SceneBuilder : public FieldContext {
     } else if (doc.is_object()) {
       // A prefab file on its own: its one object, with its "./" refs relative to itself.
       lenientAbsoluteRefs = true;
+      // A copy: the prefab may name itself further down, and is read again there.
       json copy = doc;
       std::string name = StringOr(copy, "name", "Prefab");
       ++objects_;
@@ -680,7 +690,7 @@ class SceneBuilder : public FieldContext {
   bool PhaseFinished() const {
     switch (phase_) {
       case Phase::Expand:
-        return next_ >= (*doc_)["objects"].size() || tooMany_;
+        return next_ >= std::as_const(*doc_)["objects"].size() || tooMany_;
       case Phase::Build:
         return next_ >= own_;
       case Phase::Fields:
@@ -706,13 +716,14 @@ class SceneBuilder : public FieldContext {
     while (phase_ != Phase::Done && (spent < units || PhaseFinished())) {
       switch (phase_) {
         case Phase::Expand: {
-          const json& list = (*doc_)["objects"];
+          json& list = (*doc_)["objects"];
           if (next_ >= list.size() || tooMany_) {
             StartBuild();
             break;
           }
           size_t before = objects_;
-          json e = Expand(list[next_], "", label_, "/objects/" + std::to_string(next_), 0);
+          json e =
+              Expand(std::move(list[next_]), "", label_, "/objects/" + std::to_string(next_), 0);
           if (!e.is_null()) trees_.push_back(std::move(e));
           ++next_;
           spent += std::max<size_t>(1, objects_ - before);
@@ -762,7 +773,7 @@ class SceneBuilder : public FieldContext {
   // Where a load taken in slices stands.
   enum class Phase { Expand, Build, Fields, Done };
   Phase phase_ = Phase::Done;
-  const json* doc_ = nullptr;
+  json* doc_ = nullptr;
   size_t next_ = 0;
   size_t own_ = 0;  // the scene's own trees
   size_t built_ = 0;
@@ -777,7 +788,7 @@ LoadResult SceneLoader::LoadFile(const std::string& relativeFile) {
   world_.loading_ = true;
   SceneBuilder l(world_, root_);
   l.expandDeferred = expandDeferred;
-  if (const json* doc = l.ReadDoc(relativeFile, relativeFile)) l.Run(*doc, relativeFile);
+  if (json* doc = l.ReadDocForUse(relativeFile, relativeFile)) l.Run(*doc, relativeFile);
   world_.loading_ = was;
   r.errors = std::move(l.errors);
   r.roots = std::move(l.roots);
@@ -808,7 +819,7 @@ bool StagedLoad::Advance(size_t units) {
   if (!impl_->read) {
     // Reading and checking the file counts as one piece.
     impl_->read = true;
-    if (const json* doc = impl_->builder.ReadDoc(impl_->file, impl_->file))
+    if (json* doc = impl_->builder.ReadDocForUse(impl_->file, impl_->file))
       impl_->builder.Begin(*doc, impl_->file);
     else
       impl_->done = true;
@@ -835,7 +846,10 @@ LoadResult SceneLoader::LoadJson(const json& doc, const std::string& fileLabel) 
   world_.loading_ = true;
   SceneBuilder l(world_, root_);
   l.expandDeferred = expandDeferred;
-  if (l.CheckDoc(doc, fileLabel)) l.Run(doc, fileLabel);
+  if (l.CheckDoc(doc, fileLabel)) {
+    json copy = doc;
+    l.Run(copy, fileLabel);
+  }
   world_.loading_ = was;
   r.errors = std::move(l.errors);
   r.roots = std::move(l.roots);
