@@ -1,6 +1,7 @@
 #include "platform/data/SceneLoader.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <deque>
 #include <fstream>
 #include <map>
@@ -110,12 +111,6 @@ std::optional<std::string> FindWhereKey(const json& v) {
   return std::nullopt;
 }
 
-// A node's "$where", which the loader itself wrote (a string), or `fallback`.
-std::string WhereOf(const json& n, const std::string& fallback) {
-  auto it = n.find(kWhereKey);
-  return it != n.end() && it->is_string() ? it->get<std::string>() : fallback;
-}
-
 // The string under `key`, or `fallback` when it is missing or not a string.
 std::string StringOr(const json& n, const char* key, const std::string& fallback) {
   auto it = n.find(key);
@@ -198,6 +193,58 @@ class SceneBuilder : public FieldContext {
     return slot.is_discarded() ? nullptr : &slot;
   }
 
+  // --- where each node was written, for problems ---
+  // A node's "$where" is the number of its origin: the file and the JSON pointer are spelled out
+  // only when a problem or a field's path needs them. Spelling them for every node as it was
+  // copied and expanded was a good part of a load.
+  struct Origin {
+    uint32_t file;      // in files_
+    int32_t parent;     // the origin this one is a child of, or -1
+    uint32_t index;     // its place in the parent's "children"
+    std::string start;  // the pointer itself when there is no parent
+  };
+
+  uint32_t FileId(const std::string& file) {
+    for (size_t i = 0; i < files_.size(); ++i)
+      if (files_[i] == file) return static_cast<uint32_t>(i);
+    files_.push_back(file);
+    return static_cast<uint32_t>(files_.size() - 1);
+  }
+
+  uint32_t RootOrigin(const std::string& file, std::string ptr) {
+    origins_.push_back({FileId(file), -1, 0, std::move(ptr)});
+    return static_cast<uint32_t>(origins_.size() - 1);
+  }
+
+  uint32_t ChildOrigin(uint32_t parent, size_t index) {
+    origins_.push_back(
+        {origins_[parent].file, static_cast<int32_t>(parent), static_cast<uint32_t>(index), {}});
+    return static_cast<uint32_t>(origins_.size() - 1);
+  }
+
+  std::string PtrOf(uint32_t o) const {
+    const Origin& x = origins_[o];
+    if (x.parent < 0) return x.start;
+    return PtrOf(static_cast<uint32_t>(x.parent)) + "/children/" + std::to_string(x.index);
+  }
+
+  const std::string& FileOf(uint32_t o) const { return files_[origins_[o].file]; }
+
+  // "file: /json/pointer", as every problem starts.
+  std::string WhereStr(uint32_t o) const { return FileOf(o) + ": " + PtrOf(o); }
+
+  static std::optional<uint32_t> OriginOf(const json& n) {
+    auto it = n.find(kWhereKey);
+    if (it == n.end() || !it->is_number_unsigned()) return std::nullopt;
+    return static_cast<uint32_t>(it->get<uint64_t>());
+  }
+
+  // A node's place as the loader noted it, or `fallback`.
+  std::string WhereOf(const json& n, const std::string& fallback) const {
+    auto o = OriginOf(n);
+    return o ? WhereStr(*o) : fallback;
+  }
+
   // --- prefab expansion: a plain object tree with resolved prefabs and absolute refs ---
 
   void RewriteRefs(json& v, const std::string& base) {
@@ -219,14 +266,13 @@ class SceneBuilder : public FieldContext {
   }
 
   // Rewrites the refs of a prefab's own nodes; nested prefab instances keep theirs for later.
-  void RewriteTree(json& node, const std::string& instPath, const std::string& file,
-                   const std::string& ptr) {
+  void RewriteTree(json& node, const std::string& instPath, uint32_t origin) {
     if (!node.is_object()) return;
-    if (!node.contains(kWhereKey)) node[kWhereKey] = file + ": " + ptr;
+    if (!node.contains(kWhereKey)) node[kWhereKey] = origin;
     if (node.contains("components")) RewriteRefs(node["components"], instPath);
     if (node.contains("children") && node["children"].is_array())
       for (size_t i = 0; i < node["children"].size(); ++i)
-        RewriteTree(node["children"][i], instPath, file, ptr + "/children/" + std::to_string(i));
+        RewriteTree(node["children"][i], instPath, ChildOrigin(origin, i));
   }
 
   // Moves the instance's own keys over the prefab's (`over` is left hollow).
@@ -273,17 +319,16 @@ class SceneBuilder : public FieldContext {
 
   // Returns the expanded node, or null json on failure. The node is taken by value and expanded in
   // place: each subtree is moved down the levels, never copied at every one.
-  json Expand(json node, const std::string& parentPath, const std::string& file,
-              const std::string& ptr, int depth) {
+  json Expand(json node, const std::string& parentPath, uint32_t origin, int depth) {
     // A prefab's root is the whole file: its keys are "/name", as a JSON pointer writes them.
-    std::string where = file + ": " + ptr;
+    auto where = [&] { return WhereStr(origin); };
     struct Depth {
       int& n;
       explicit Depth(int& x) : n(++x) {}
       ~Depth() { --n; }
     } guard(nesting_);
     if (nesting_ > 100) {
-      Error(where, "objects are nested too deeply");
+      Error(where(), "objects are nested too deeply");
       return nullptr;
     }
     if (tooMany_) return nullptr;
@@ -291,104 +336,99 @@ class SceneBuilder : public FieldContext {
       tooMany_ = true;
       // Listed even past the cap on problems: it is the one that explains the others.
       errors.push_back(label_ + ": makes more than " + std::to_string(kMaxObjects) +
-                       " objects once its prefabs are expanded (stopped at " + where + ")");
+                       " objects once its prefabs are expanded (stopped at " + where() + ")");
       return nullptr;
     }
     if (!node.is_object()) {
-      Error(where, "an object entry must be a JSON object");
+      Error(where(), "an object entry must be a JSON object");
       return nullptr;
     }
     if (node.contains("prefab")) {
       if (!node["prefab"].is_string()) {
-        Error(where + "/prefab", "expected a prefab file path");
+        Error(where() + "/prefab", "expected a prefab file path");
         return nullptr;
       }
       std::string pf = node["prefab"].get<std::string>();
       if (stack_.count(pf)) {
-        Error(where + "/prefab", "prefab \"" + pf + "\" includes itself");
+        Error(where() + "/prefab", "prefab \"" + pf + "\" includes itself");
         return nullptr;
       }
       if (depth >= kMaxPrefabDepth) {
-        Error(where + "/prefab", "prefabs are nested more than " + std::to_string(kMaxPrefabDepth) +
-                                     " deep at \"" + pf + "\"");
+        Error(where() + "/prefab", "prefabs are nested more than " +
+                                       std::to_string(kMaxPrefabDepth) + " deep at \"" + pf + "\"");
         return nullptr;
       }
       if (node.contains("deferred")) {
         if (!node["deferred"].is_boolean()) {
-          Error(where + "/deferred", "expected true or false");
+          Error(where() + "/deferred", "expected true or false");
           return nullptr;
         }
         if (node["deferred"].get<bool>() && !expandDeferred)
-          return Shell(std::move(node), parentPath, file, ptr, depth, where);
+          return Shell(std::move(node), parentPath, origin, depth);
       }
-      const json* doc = ReadDoc(pf, where + "/prefab");
+      // A prefab read before needs no place for its problems.
+      auto cached = docs_.find(pf);
+      const json* doc = cached != docs_.end() && !cached->second.is_discarded()
+                            ? &cached->second
+                            : ReadDoc(pf, where() + "/prefab");
       if (!doc) return nullptr;
       if (!doc->is_object() || doc->contains("objects")) {
-        Error(where + "/prefab", "\"" + pf + "\" is not a prefab (one object at its top)");
+        Error(where() + "/prefab", "\"" + pf + "\" is not a prefab (one object at its top)");
         return nullptr;
       }
       json out = *doc;
       std::string name = StringOr(node, "name", StringOr(out, "name", "Prefab"));
       std::string instPath = Join(parentPath, name);
-      RewriteTree(out, instPath, pf, "");
+      RewriteTree(out, instPath, RootOrigin(pf, ""));
       MergeInto(out, node);
-      out[kWhereKey] = where;
+      out[kWhereKey] = origin;
       stack_.insert(pf);
-      json expanded = ExpandChildren(out, instPath, file, ptr, depth + 1);
+      json expanded = ExpandChildren(out, instPath, origin, depth + 1);
       stack_.erase(pf);
       return expanded;
     }
-    if (!node.contains(kWhereKey)) node[kWhereKey] = where;
+    if (!node.contains(kWhereKey)) node[kWhereKey] = origin;
     if (node.contains("deferred"))
-      Error(where + "/deferred", "only a prefab instance can be built on demand");
+      Error(where() + "/deferred", "only a prefab instance can be built on demand");
     std::string name =
         node.contains("name") && node["name"].is_string() ? node["name"].get<std::string>() : "";
-    return ExpandChildren(node, Join(parentPath, name), file, ptr, depth);
+    return ExpandChildren(node, Join(parentPath, name), origin, depth);
   }
 
   // A deferred instance's shell: its own header keys and, for later, the entry itself.
-  json Shell(json node, const std::string& parentPath, const std::string& file,
-             const std::string& ptr, int depth, const std::string& where) {
+  json Shell(json node, const std::string& parentPath, uint32_t origin, int depth) {
+    auto where = [&] { return WhereStr(origin); };
     if (!node.contains("name")) {
-      Error(where, "a deferred prefab instance needs a \"name\" of its own");
+      Error(where(), "a deferred prefab instance needs a \"name\" of its own");
       return nullptr;
     }
     json shell = json::object();
     for (const char* k : {"name", "tag", "layer", "active", "position", "rotation", "scale"})
       if (node.contains(k)) shell[k] = node[k];
-    shell[kWhereKey] = where;
+    shell[kWhereKey] = origin;
     node.erase(kWhereKey);
     shell[kDeferredKey] = {{"node", std::move(node)},
                            {"parent", parentPath},
-                           {"file", file},
-                           {"ptr", ptr},
+                           {"file", FileOf(origin)},
+                           {"ptr", PtrOf(origin)},
                            {"depth", depth}};
     return shell;
   }
 
   // Takes `out` apart: every caller hands over a copy it is done with.
-  json ExpandChildren(json& out, const std::string& myPath, const std::string& file,
-                      const std::string& ptr, int depth) {
+  json ExpandChildren(json& out, const std::string& myPath, uint32_t origin, int depth) {
     if (out.contains("children")) {
       if (!out["children"].is_array()) {
-        Error(WhereOf(out, file + ": " + ptr) + "/children", "expected a list of objects");
+        Error(WhereStr(OriginOf(out).value_or(origin)) + "/children", "expected a list of objects");
         out.erase("children");
         return std::move(out);
       }
       json kids = json::array();
       for (size_t i = 0; i < out["children"].size(); ++i) {
         json& ch = out["children"][i];
-        std::string chPtr = ptr + "/children/" + std::to_string(i);
-        std::string chFile = file;
-        if (ch.is_object() && ch.contains(kWhereKey)) {
-          // A node that came from a prefab: its own file and pointer.
-          std::string w = WhereOf(ch, file + ": " + chPtr);
-          auto colon = w.find(": ");
-          chFile = w.substr(0, colon);
-          chPtr = colon == std::string::npos ? "" : w.substr(colon + 2);
-          if (chPtr == "/") chPtr = "";
-        }
-        json e = Expand(std::move(ch), myPath, chFile, chPtr, depth);
+        // A node that came from a prefab has its own file and pointer.
+        std::optional<uint32_t> own = ch.is_object() ? OriginOf(ch) : std::nullopt;
+        json e = Expand(std::move(ch), myPath, own ? *own : ChildOrigin(origin, i), depth);
         if (!e.is_null()) kids.push_back(std::move(e));
       }
       out["children"] = std::move(kids);
@@ -475,7 +515,7 @@ class SceneBuilder : public FieldContext {
     outside_ = &w_;
     json node = d.node;
     node.erase("deferred");
-    json e = Expand(std::move(node), d.parentPath, d.file, d.ptr, d.depth);
+    json e = Expand(std::move(node), d.parentPath, RootOrigin(d.file, d.ptr), d.depth);
     if (e.is_null() || !errors.empty()) return false;
     const json& kept = trees_.emplace_back(std::move(e));
     std::string where = WhereOf(kept, d.file);
@@ -586,9 +626,11 @@ class SceneBuilder : public FieldContext {
     std::string key = v.dump();
     if (auto it = templates_.find(key); it != templates_.end()) return it->second;
     GameObject* holder = TemplatesRoot();
-    json expanded =
-        Expand(v, kTemplatesRoot, where.substr(0, where.find(": ")),
-               where.find(": ") == std::string::npos ? "" : where.substr(where.find(": ") + 2), 0);
+    size_t colon = where.find(": ");
+    json expanded = Expand(v, kTemplatesRoot,
+                           RootOrigin(where.substr(0, colon),
+                                      colon == std::string::npos ? "" : where.substr(colon + 2)),
+                           0);
     if (expanded.is_null()) return nullptr;
     const json& kept = trees_.emplace_back(std::move(expanded));
     auto obj = Build(kept, holder);
@@ -677,8 +719,9 @@ class SceneBuilder : public FieldContext {
       json copy = doc;
       std::string name = StringOr(copy, "name", "Prefab");
       ++objects_;
-      RewriteTree(copy, name, label, "");
-      json e = ExpandChildren(copy, name, label, "", 0);
+      uint32_t origin = RootOrigin(label, "");
+      RewriteTree(copy, name, origin);
+      json e = ExpandChildren(copy, name, origin, 0);
       trees_.push_back(std::move(e));
       StartBuild();
     } else {
@@ -722,8 +765,8 @@ class SceneBuilder : public FieldContext {
             break;
           }
           size_t before = objects_;
-          json e =
-              Expand(std::move(list[next_]), "", label_, "/objects/" + std::to_string(next_), 0);
+          json e = Expand(std::move(list[next_]), "",
+                          RootOrigin(label_, "/objects/" + std::to_string(next_)), 0);
           if (!e.is_null()) trees_.push_back(std::move(e));
           ++next_;
           spent += std::max<size_t>(1, objects_ - before);
@@ -764,6 +807,8 @@ class SceneBuilder : public FieldContext {
   std::vector<Pending> pending_;
   std::deque<json> trees_;  // every expanded tree, alive until the fields are read
   std::map<std::string, GameObject*> templates_;
+  std::vector<std::string> files_;
+  std::vector<Origin> origins_;
   GameObject* templatesRoot_ = nullptr;
   int nesting_ = 0;
   std::string label_;         // the file being loaded
