@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <deque>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
-#include <sstream>
 #include <utility>
 
 #include "platform/data/AssetPath.h"
@@ -177,9 +177,13 @@ class SceneBuilder : public FieldContext {
       Error(where, "cannot read \"" + rel + "\"");
       doc = json(json::value_t::discarded);
     } else {
-      std::stringstream ss;
-      ss << in.rdbuf();
-      std::string text = ss.str();
+      // Read at its size in one go: a string stream grew and then copied the whole text.
+      std::string text(std::filesystem::file_size(*full, ec), '\0');
+      if (ec) text.clear();
+      in.read(text.data(), static_cast<std::streamsize>(text.size()));
+      text.resize(static_cast<size_t>(in.gcount()));
+      // A file that grew since its size was taken is read to its end.
+      if (in) text.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
       NotingParser parser(doc);
       // The parser stops at a NUL byte; what follows one would be dropped unseen.
       if (text.find('\0') != std::string::npos || !json::sax_parse(text, &parser))
