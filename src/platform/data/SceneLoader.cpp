@@ -192,6 +192,8 @@ class SceneBuilder : public FieldContext {
         Error(rel, "not valid JSON");
       else if (!CheckDoc(doc, rel, &parser))
         doc = json(json::value_t::discarded);
+      else
+        texts_[rel] = std::move(text);
     }
     auto& slot = docs_[rel] = std::move(doc);
     return slot.is_discarded() ? nullptr : &slot;
@@ -370,6 +372,14 @@ class SceneBuilder : public FieldContext {
         if (node["deferred"].get<bool>() && !expandDeferred)
           return Shell(std::move(node), parentPath, origin, depth);
       }
+      // A prefab's tree goes to its first instance whole; a second instance has the file's text
+      // parsed again, and copies of that serve the rest. Most prefabs of a scene have one
+      // instance, and copying their trees cost more than parsing the few shared ones twice.
+      if (auto t = taken_.find(pf); t != taken_.end()) {
+        docs_[pf] = json::parse(texts_[pf], nullptr, false);
+        taken_.erase(t);
+        shared_.insert(pf);
+      }
       // A prefab read before needs no place for its problems.
       auto cached = docs_.find(pf);
       const json* doc = cached != docs_.end() && !cached->second.is_discarded()
@@ -380,7 +390,13 @@ class SceneBuilder : public FieldContext {
         Error(where() + "/prefab", "\"" + pf + "\" is not a prefab (one object at its top)");
         return nullptr;
       }
-      json out = *doc;
+      json out;
+      if (shared_.count(pf)) {
+        out = *doc;
+      } else {
+        out = std::move(docs_.find(pf)->second);
+        taken_.insert(pf);
+      }
       std::string name = StringOr(node, "name", StringOr(out, "name", "Prefab"));
       std::string instPath = Join(parentPath, name);
       RewriteTree(out, instPath, RootOrigin(pf, ""));
@@ -808,6 +824,9 @@ class SceneBuilder : public FieldContext {
   std::filesystem::path root_;
   std::map<std::string, json> docs_;
   std::set<std::string> stack_;
+  std::map<std::string, std::string> texts_;  // every file read, for a prefab parsed again
+  std::set<std::string> taken_;               // prefabs whose tree went to their first instance
+  std::set<std::string> shared_;              // prefabs with more instances: copied
   std::vector<Pending> pending_;
   std::deque<json> trees_;  // every expanded tree, alive until the fields are read
   std::map<std::string, GameObject*> templates_;
