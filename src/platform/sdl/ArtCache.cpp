@@ -6,7 +6,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <vector>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "platform/sdl/ClipSprite.h"
 #include "platform/sdl/ShapeRaster.h"
@@ -58,6 +63,12 @@ FontFiles FontFiles::Find() {
 }
 
 ArtCache::ArtCache(SDL_Renderer* r, const FontFiles& fonts, ILog* log) : r_(r), log_(log) {
+#ifdef __GLIBC__
+  // Pictures (and the driver's copies of them) come and go in blocks of tens to hundreds of
+  // kilobytes. By default the allocator soon serves such blocks from its heap, where a freed one
+  // stays resident behind a live neighbour; mapped on their own, they go back when freed.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
   if (!TTF_WasInit()) TTF_Init();
   if (!fonts.emoji.empty()) emoji_ = TTF_OpenFont(fonts.emoji.c_str(), kEmojiStrike);
   if (!fonts.ui.empty()) ui_ = TTF_OpenFont(fonts.ui.c_str(), 48);
@@ -69,7 +80,8 @@ ArtCache::~ArtCache() {
   auto drop = [](ArtTexture& a) {
     if (a.tex) SDL_DestroyTexture(a.tex);
   };
-  for (auto& [k, e] : sprites_) drop(e.art);
+  for (auto& [k, sizes] : sprites_)
+    for (auto& [step, e] : sizes) drop(e.art);
   for (auto& [k, e] : texts_) drop(e.art);
   for (auto& [k, e] : glyphs_) drop(e.art);
   for (auto& [k, e] : pixels_) drop(e.art);
@@ -110,29 +122,35 @@ ArtTexture ArtCache::Upload(SDL_Surface* s) {
 const ArtTexture* ArtCache::Sprite(const std::string& name, float aspect, float shortSidePx) {
   if (name.rfind("shape:", 0) == 0) return Shape(name.substr(6), aspect, shortSidePx);
   if (name.rfind("clip:", 0) == 0) return Clip(name.substr(5), aspect, shortSidePx);
-  return Emoji(name);
+  return Emoji(name, shortSidePx);
 }
 
 namespace {
 
-// Shapes and clipped pictures: ratios within 6% share one picture (stretching that little does
-// not show), sizes go in powers of two, so one is never drawn at less than half or more than
-// double its pixels.
-struct RasterSize {
-  int bucket, w, h;
-};
+// Sizes go in steps of a quarter octave from 8 pixels up: a picture is made at most 19 % larger
+// than it is drawn, and a size that moves a little (a pulse, a wobble) keeps its picture.
+int StepOf(float px) {
+  px = std::isfinite(px) ? std::clamp(px, 8.0f, 2048.0f) : 8.0f;
+  return int(std::ceil(4.0f * std::log2(px) - 1e-3f));
+}
 
-RasterSize PickRasterSize(float aspect, float shortSidePx) {
+int SideOf(int step) {
+  return int(std::lround(std::exp2(float(step) / 4.0f)));
+}
+
+// Ratios within 6 % share one picture (stretching that little does not show).
+int RatioBucket(float aspect) {
   aspect = std::clamp(std::isfinite(aspect) && aspect > 0 ? aspect : 1.0f, 1.0f / 12, 12.0f);
-  int bucket = static_cast<int>(std::lround(std::log(aspect) / std::log(1.06f)));
-  int side = 64;
-  while (side < 512 && side < shortSidePx * 0.75f) side *= 2;
-  if (side * std::max(aspect, 1.0f / aspect) > 2048)
-    side = std::max(16, int(2048 / std::max(aspect, 1.0f / aspect)));
+  return static_cast<int>(std::lround(std::log(aspect) / std::log(1.06f)));
+}
+
+// The pixels of a picture of a ratio bucket whose short side is `side`; its long side at most 2048.
+void SizeOf(int bucket, int side, int& w, int& h) {
   float a = std::pow(1.06f, float(bucket));
-  int w = a >= 1 ? int(std::lround(side * a)) : side;
-  int h = a >= 1 ? side : int(std::lround(side / a));
-  return {bucket, w, h};
+  float longRatio = std::max(a, 1.0f / a);
+  side = std::max(1, std::min(side, int(2048 / longRatio)));
+  w = a >= 1 ? int(std::lround(side * a)) : side;
+  h = a >= 1 ? side : int(std::lround(side / a));
 }
 
 SDL_Surface* SurfaceFrom(const std::vector<uint8_t>& px, int w, int h) {
@@ -146,34 +164,53 @@ SDL_Surface* SurfaceFrom(const std::vector<uint8_t>& px, int w, int h) {
 
 }  // namespace
 
+ArtCache::SpriteEntry* ArtCache::Find(const std::string& family, int step, float px) {
+  auto f = sprites_.find(family);
+  if (f == sprites_.end()) return nullptr;
+  auto it = f->second.lower_bound(step);
+  // None made for this size up to twice it.
+  if (it == f->second.end() || it->second.art.madeFor > 2 * std::max(px, 8.0f)) return nullptr;
+  return &it->second;
+}
+
+const ArtTexture* ArtCache::Store(const std::string& family, int step, const ArtTexture& art) {
+  SpriteEntry& e = sprites_[family][step];
+  if (e.art.tex) SDL_DestroyTexture(e.art.tex);
+  e = SpriteEntry{art, frame_, {}};
+  return Keep(e);
+}
+
 const ArtTexture* ArtCache::Clip(const std::string& spec, float aspect, float shortSidePx) {
-  RasterSize size = PickRasterSize(aspect, shortSidePx);
-  std::string key =
-      "clip:" + spec + "@" + std::to_string(size.bucket) + "@" + std::to_string(size.w);
-  if (auto it = sprites_.find(key); it != sprites_.end()) return Keep(it->second);
+  const int bucket = RatioBucket(aspect), step = StepOf(shortSidePx);
+  const std::string family = "clip:" + spec + "@" + std::to_string(bucket);
+  if (SpriteEntry* e = Find(family, step, shortSidePx)) return Keep(*e);
   if (!MayMake()) return nullptr;
   std::optional<ClipSpec> parsed = ParseClipSpec(spec);
   if (!parsed) {
-    if (warned_.insert(key).second && log_)
+    if (warned_.insert(family).second && log_)
       log_->Warning("Clipped picture \"" + spec.substr(0, 60) +
                     "\" is malformed: drawn as a rectangle");
     parsed = ClipSpec{"rect", {}};
   }
+  int w = 0, h = 0;
+  SizeOf(bucket, SideOf(step), w, h);
   std::vector<uint8_t> px = ComposeClip(
-      *parsed, size.w, size.h,
-      [this](const std::string& sprite, int w, int h) { return LayerPixels(sprite, w, h); });
-  SDL_Surface* s = SurfaceFrom(px, size.w, size.h);
+      *parsed, w, h,
+      [this](const std::string& sprite, int lw, int lh) { return LayerPixels(sprite, lw, lh); });
+  SDL_Surface* s = SurfaceFrom(px, w, h);
   if (!s) return nullptr;
   ArtTexture art = Upload(s);
   art.isShape = true;  // fills its box, like a shape
-  return Keep(sprites_[key] = {art, frame_});
+  art.madeFor = float(std::min(w, h));
+  return Store(family, step, art);
 }
 
 std::vector<uint8_t> ArtCache::LayerPixels(const std::string& sprite, int w, int h) {
   const std::string key = sprite + "@" + std::to_string(w) + "x" + std::to_string(h);
+  layersUsed_ = frame_;
   if (auto it = layers_.find(key); it != layers_.end()) return it->second;
   // Only ever a picture or two are cut at a time; a cap keeps a stream of new ones in bounds.
-  if (layerBytes_ > (size_t(32) << 20)) {
+  if (layerBytes_ > (size_t(8) << 20)) {
     layers_.clear();
     layerBytes_ = 0;
   }
@@ -187,7 +224,7 @@ std::vector<uint8_t> ArtCache::DrawLayer(const std::string& sprite, int w, int h
   if (!emoji_) return {};
   size_t i = 0;
   if (!TTF_GlyphIsProvided32(emoji_, NextCodePoint(sprite, i))) return {};
-  SDL_Surface* glyph = TTF_RenderUTF8_Blended(emoji_, sprite.c_str(), {255, 255, 255, 255});
+  SDL_Surface* glyph = EmojiStrike(sprite);
   if (!glyph) return {};
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(glyph, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(glyph);
@@ -213,38 +250,97 @@ std::vector<uint8_t> ArtCache::DrawLayer(const std::string& sprite, int w, int h
 const ArtTexture* ArtCache::Shape(const std::string& shape, float aspect, float shortSidePx) {
   // A plain rectangle rasterises to nothing but opaque white: it is drawn untextured.
   if (shape == "rect") return &plainRect_;
-  RasterSize size = PickRasterSize(aspect, shortSidePx);
-  std::string key =
-      "shape:" + shape + "@" + std::to_string(size.bucket) + "@" + std::to_string(size.w);
-  if (auto it = sprites_.find(key); it != sprites_.end()) return Keep(it->second);
+  const int step = StepOf(shortSidePx);
+  if (IsStretchable(shape)) {
+    // One picture serves every length of a rounded card at this thickness.
+    const std::string family = "shape:" + shape;
+    if (SpriteEntry* e = Find(family, step, shortSidePx)) return Keep(*e);
+    if (!MayMake()) return nullptr;
+    const int side = SideOf(step);
+    NineSlice n = RasterNineSlice(shape, side);
+    if (!n.pixels.empty()) {
+      const int across = n.corner * 2 + NineSlice::kMiddle;
+      SDL_Surface* s = SurfaceFrom(n.pixels, across, across);
+      if (!s) return nullptr;
+      ArtTexture art = Upload(s);
+      art.isShape = true;
+      art.slice = n.corner;
+      art.madeFor = float(side);
+      const size_t middle = (size_t(across / 2) * size_t(across) + size_t(across / 2)) * 4 + 3;
+      art.middleOpaque = n.pixels[middle] == 255;
+      return Store(family, step, art);
+    }
+    // Too small for its corners to leave a middle: a whole picture, as other shapes.
+  }
+  const int bucket = RatioBucket(aspect);
+  const std::string family = "shape:" + shape + "@" + std::to_string(bucket);
+  if (SpriteEntry* e = Find(family, step, shortSidePx)) return Keep(*e);
   if (!MayMake()) return nullptr;
-  if (!IsShapeName(shape) && warned_.insert(key).second && log_)
+  if (!IsShapeName(shape) && warned_.insert(family).second && log_)
     log_->Warning("Unknown shape \"" + shape + "\": drawn as a rectangle");
-  SDL_Surface* s = SurfaceFrom(RasterShape(shape, size.w, size.h), size.w, size.h);
+  int w = 0, h = 0;
+  SizeOf(bucket, SideOf(step), w, h);
+  SDL_Surface* s = SurfaceFrom(RasterShape(shape, w, h), w, h);
   if (!s) return nullptr;
   ArtTexture art = Upload(s);
   art.isShape = true;
-  return Keep(sprites_[key] = {art, frame_});
+  art.madeFor = float(std::min(w, h));
+  return Store(family, step, art);
 }
 
-const ArtTexture* ArtCache::Emoji(const std::string& name) {
-  if (auto it = sprites_.find(name); it != sprites_.end()) return Keep(it->second);
-  SDL_Surface* s = nullptr;
-  if (notEmoji_.count(name)) return Shape("circle", 1.0f, 128);
+SDL_Surface* ArtCache::EmojiStrike(const std::string& name) {
+  if (!emoji_ || name.empty()) return nullptr;
+  size_t i = 0;
+  if (!TTF_GlyphIsProvided32(emoji_, NextCodePoint(name, i))) return nullptr;
+  SDL_Surface* s = TTF_RenderUTF8_Blended(emoji_, name.c_str(), {255, 255, 255, 255});
+  // The font keeps every glyph it drew (a full-colour picture each); ours are kept as textures,
+  // so its copies only cost memory. Setting the size empties them.
+  TTF_SetFontSize(emoji_, kEmojiStrike);
+  return s;
+}
+
+const ArtTexture* ArtCache::Emoji(const std::string& name, float shortSidePx) {
+  if (notEmoji_.count(name)) return Shape("circle", 1.0f, shortSidePx);
+  int step = StepOf(shortSidePx);
+  // Drawn at the font's own size or larger, the font's picture is as sharp as it gets.
+  if (auto it = strikeSteps_.find(name); it != strikeSteps_.end())
+    step = std::min(step, it->second);
+  if (SpriteEntry* e = Find(name, step, shortSidePx)) return Keep(*e);
   if (!MayMake()) return nullptr;
-  if (emoji_ && !name.empty()) {
-    size_t i = 0;
-    uint32_t first = NextCodePoint(name, i);
-    if (TTF_GlyphIsProvided32(emoji_, first))
-      s = TTF_RenderUTF8_Blended(emoji_, name.c_str(), {255, 255, 255, 255});
-  }
+  SDL_Surface* s = EmojiStrike(name);
   if (!s) {
     if (warned_.insert(name).second && log_)
       log_->Warning("Sprite \"" + name + "\" is neither an emoji nor a shape: drawn as a circle");
     notEmoji_.insert(name);
-    return Shape("circle", 1.0f, 128);
+    return Shape("circle", 1.0f, shortSidePx);
   }
-  return Keep(sprites_[name] = {Upload(s), frame_});
+  const int strikeShort = std::min(s->w, s->h), strikeStep = StepOf(float(strikeShort));
+  strikeSteps_[name] = strikeStep;
+  if (step >= strikeStep) {
+    if (SpriteEntry* e = Find(name, strikeStep, shortSidePx)) {
+      SDL_FreeSurface(s);
+      return Keep(*e);
+    }
+    ArtTexture art = Upload(s);
+    art.madeFor = float(strikeShort);
+    return Store(name, strikeStep, art);
+  }
+  // Smaller than the font draws it: shrunk here, once, so the renderer never samples a picture
+  // several times its size on screen.
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(s);
+  if (!rgba) return nullptr;
+  const float k = float(SideOf(step)) / float(strikeShort);
+  const int w = std::max(1, int(std::lround(float(rgba->w) * k)));
+  const int h = std::max(1, int(std::lround(float(rgba->h) * k)));
+  std::vector<uint8_t> px =
+      ShrinkPixels(static_cast<const uint8_t*>(rgba->pixels), rgba->w, rgba->h, rgba->pitch, w, h);
+  SDL_FreeSurface(rgba);
+  SDL_Surface* small = SurfaceFrom(px, w, h);
+  if (!small) return nullptr;
+  ArtTexture art = Upload(small);
+  art.madeFor = float(std::min(w, h));
+  return Store(name, step, art);
 }
 
 SDL_Surface* ArtCache::RenderLine(const std::string& line, int px, SDL_Color color) {
@@ -267,6 +363,7 @@ SDL_Surface* ArtCache::RenderLine(const std::string& line, int px, SDL_Color col
   int total = 0, height = TTF_FontHeight(ui_);
   for (auto& run : runs) {
     SDL_Surface* s = TTF_RenderUTF8_Blended(run.emoji ? emoji_ : ui_, run.text.c_str(), color);
+    if (run.emoji) TTF_SetFontSize(emoji_, kEmojiStrike);  // empties the font's glyph copies
     if (!s) continue;
     if (run.emoji) {  // scale the fixed-size emoji strike to the label's height
       int h = std::max(1, int(px * 1.05f));
@@ -307,6 +404,7 @@ const ArtTexture* ArtCache::Text(const std::string& text, int px, int wrapPx, SD
       std::to_string(px) + "|" + std::to_string(wrapPx) + "|" + rgb + "|" + align + "|" + text;
   if (auto it = texts_.find(key); it != texts_.end()) {
     it->second.lastUsed = frame_;
+    it->second.holders.Add(scene_);
     return &it->second.art;
   }
   if (!MayMake()) return nullptr;
@@ -353,7 +451,8 @@ const ArtTexture* ArtCache::Text(const std::string& text, int px, int wrapPx, SD
     for (auto* l : lines) SDL_FreeSurface(l);
   }
   if (!s) return nullptr;
-  TextEntry e{Upload(s), frame_};
+  TextEntry e{Upload(s), frame_, {}};
+  e.holders.Add(scene_);
   return &(texts_[key] = e).art;
 }
 
@@ -403,12 +502,14 @@ const ArtTexture* ArtCache::Glyph(uint32_t cp, int px, SDL_Color color, int& adv
   auto key = std::make_tuple(cp, px, rgb);
   if (auto it = glyphs_.find(key); it != glyphs_.end()) {
     it->second.lastUsed = frame_;
+    it->second.holders.Add(scene_);
     advance = it->second.advance;
     return it->second.art.tex ? &it->second.art : nullptr;
   }
   if (!MayMake()) return nullptr;
   GlyphEntry e;
   e.lastUsed = frame_;
+  e.holders.Add(scene_);
   TTF_SetFontSize(ui_, px);
   int minx = 0, maxx = 0, miny = 0, maxy = 0;
   if (TTF_GlyphIsProvided32(ui_, cp) &&
@@ -473,13 +574,107 @@ void Bound(Map& m, size_t limit) {
     m.erase(oldest);
   }
 }
+
+// Takes `scene` off every entry's holders; entries no scene holds any more go.
+template <class Map>
+void Unhold(Map& m, uint64_t scene) {
+  for (auto it = m.begin(); it != m.end();) {
+    std::erase(it->second.holders.scenes, scene);
+    if (it->second.holders.scenes.empty()) {
+      if (it->second.art.tex) SDL_DestroyTexture(it->second.art.tex);
+      it = m.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
 }  // namespace
+
+size_t ArtCache::spriteCount() const {
+  size_t n = 0;
+  for (auto& [k, sizes] : sprites_) n += sizes.size();
+  return n;
+}
+
+ArtCache::Stats ArtCache::stats() const {
+  Stats st;
+  auto add = [&](const ArtTexture& a) {
+    if (!a.tex) return;
+    ++st.textures;
+    st.bytes += size_t(a.w) * size_t(a.h) * 4;
+  };
+  for (auto& [k, sizes] : sprites_)
+    for (auto& [step, e] : sizes) add(e.art);
+  for (auto& [k, e] : texts_) add(e.art);
+  for (auto& [k, e] : glyphs_) add(e.art);
+  for (auto& [k, e] : pixels_) add(e.art);
+  return st;
+}
+
+void ArtCache::SetScene(uint64_t scene) {
+  if (scene == scene_) return;
+  // What the scene left was not showing in its last frame (a dialog closed, the sizes a card
+  // popped in through) is not what the next one opens with: it goes now.
+  const uint64_t left = scene_;
+  auto notShowing = [&](auto& entry) {
+    if (entry.lastUsed + 1 < frame_) std::erase(entry.holders.scenes, left);
+  };
+  for (auto& [k, sizes] : sprites_)
+    for (auto& [step, e] : sizes) notShowing(e);
+  for (auto& [k, e] : texts_) notShowing(e);
+  for (auto& [k, e] : glyphs_) notShowing(e);
+  Release(kNoScene);
+  leaving_.push_back({left, frame_ + kGraceFrames});
+  scene_ = scene;
+}
+
+void ArtCache::Release(uint64_t scene) {
+  for (auto f = sprites_.begin(); f != sprites_.end();) {
+    Unhold(f->second, scene);
+    f = f->second.empty() ? sprites_.erase(f) : std::next(f);
+  }
+  Unhold(texts_, scene);
+  Unhold(glyphs_, scene);
+  layers_.clear();
+  layerBytes_ = 0;
+#ifdef __GLIBC__
+  // The freed pictures leave holes in the heap that the allocator keeps; give them back, so that
+  // the next scene's pictures do not stack on top of the last one's.
+  malloc_trim(0);
+#endif
+}
 
 void ArtCache::EndFrame() {
   ++frame_;
+  for (size_t i = 0; i < leaving_.size();) {
+    if (leaving_[i].freeAt <= frame_) {
+      uint64_t scene = leaving_[i].scene;
+      leaving_.erase(leaving_.begin() + std::ptrdiff_t(i));
+      Release(scene);
+    } else {
+      ++i;
+    }
+  }
+  if (!layers_.empty() && layersUsed_ + 1 < frame_) {  // the pieces of a picture are all cut
+    layers_.clear();
+    layerBytes_ = 0;
+  }
   Bound(texts_, kMaxTexts);
   Bound(glyphs_, kMaxGlyphs);
-  Bound(sprites_, kMaxSprites);
+  while (spriteCount() > kMaxSprites) {
+    // The least recently drawn picture of any family goes first.
+    std::map<int, SpriteEntry>* family = nullptr;
+    std::map<int, SpriteEntry>::iterator oldest;
+    for (auto& [k, sizes] : sprites_)
+      for (auto it = sizes.begin(); it != sizes.end(); ++it)
+        if (!family || it->second.lastUsed < oldest->second.lastUsed) {
+          family = &sizes;
+          oldest = it;
+        }
+    if (oldest->second.art.tex) SDL_DestroyTexture(oldest->second.art.tex);
+    family->erase(oldest);
+    std::erase_if(sprites_, [](auto& f) { return f.second.empty(); });
+  }
   for (auto it = texts_.begin(); it != texts_.end();) {
     if (frame_ - it->second.lastUsed > 300) {
       if (it->second.art.tex) SDL_DestroyTexture(it->second.art.tex);

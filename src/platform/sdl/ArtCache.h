@@ -1,10 +1,13 @@
 #pragma once
-// Every picture the renderer draws, made once and kept: colour emoji rendered through SDL2_ttf from
-// the emoji font, drawn shapes, text labels in the rounded UI font, and uploads of raw RGBA
-// textures (the painting canvas).
+// Every picture the renderer draws: colour emoji rendered through SDL2_ttf from the emoji font,
+// drawn shapes, text labels in the rounded UI font, and uploads of raw RGBA textures (the painting
+// canvas). Pictures are made at the pixel size they are drawn at (a new window size makes new
+// ones), rounded cards are nine-slice pictures, and a picture lives as long as a scene that drew
+// it: leaving a scene frees what only that scene drew.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
@@ -22,7 +25,12 @@ struct ArtTexture {
   SDL_Texture* tex = nullptr;
   int w = 0, h = 0;
   bool isShape = false;
-  bool opaque = false;  // every pixel fully opaque: drawn without blending
+  // A nine-slice picture: its corners are `slice` texels square and were made for a shape
+  // `madeFor` pixels across its short side; the middle row and column stretch. 0: a whole picture.
+  int slice = 0;
+  float madeFor = 0;
+  bool middleOpaque = false;  // a nine-slice picture whose stretched middle is opaque
+  bool opaque = false;        // every pixel fully opaque: drawn without blending
 };
 
 struct FontFiles {
@@ -44,9 +52,10 @@ class ArtCache {
 
   bool fontsReady() const { return emoji_ && ui_; }
 
-  // An emoji, or a shape ("shape:circle") drawn for the given width / height ratio and about
-  // `shortSidePx` pixels across its short side on screen. Unknown names draw as a circle (logged
-  // once).
+  // An emoji, or a shape ("shape:circle") drawn for the given width / height ratio and
+  // `shortSidePx` pixels across its short side on screen. A picture made for between that size
+  // and twice it is drawn as it is (a button pulsing or popping in does not make new ones); else
+  // one is made, at most 19 % larger than drawn. Unknown names draw as a circle (logged once).
   const ArtTexture* Sprite(const std::string& name, float aspect = 1.0f, float shortSidePx = 128);
   // A label in its colour (emoji keep theirs), `px` pixels high, wrapped at `wrapPx` (0: none),
   // its lines aligned "left", "center" or "right".
@@ -75,15 +84,29 @@ class ArtCache {
   }
   bool madeAll() const { return !refused_; }
 
-  // Forgets labels not drawn for a while, and uploads of textures that are gone.
+  // The scene the next pictures are drawn for (the world's count of scene loads). When it
+  // changes, the pictures the scene left was showing in its last frame wait kGraceFrames for the
+  // new scene to draw them too, and go if it did not; the others go at once. A picture drawn by
+  // both stays.
+  void SetScene(uint64_t scene);
+  static constexpr uint64_t kGraceFrames = 30;
+
+  // Forgets labels not drawn for a while, uploads of textures that are gone, and the pictures of
+  // scenes left.
   void EndFrame();
-  size_t spriteCount() const { return sprites_.size(); }
+  size_t spriteCount() const;
+  struct Stats {
+    size_t textures = 0, bytes = 0;
+  };
+  Stats stats() const;
 
  private:
   SDL_Surface* RenderLine(const std::string& line, int px, SDL_Color color);
   const ArtTexture* Shape(const std::string& shape, float aspect, float shortSidePx);
-  const ArtTexture* Emoji(const std::string& name);
+  const ArtTexture* Emoji(const std::string& name, float shortSidePx);
   const ArtTexture* Clip(const std::string& spec, float aspect, float shortSidePx);
+  // The emoji font's picture of a name at its one size; nullptr when it has none.
+  SDL_Surface* EmojiStrike(const std::string& name);
   // A layer of a clipped picture: a shape, or an emoji fitted into the rectangle.
   std::vector<uint8_t> LayerPixels(const std::string& sprite, int w, int h);
   std::vector<uint8_t> DrawLayer(const std::string& sprite, int w, int h);
@@ -104,28 +127,54 @@ class ArtCache {
   }
   TTF_Font* emoji_ = nullptr;
   TTF_Font* ui_ = nullptr;
+  // The scenes that drew a picture: it goes when the last of them is left.
+  struct Holders {
+    std::vector<uint64_t> scenes;
+    void Add(uint64_t s) {
+      if (std::find(scenes.begin(), scenes.end(), s) == scenes.end()) scenes.push_back(s);
+    }
+  };
   struct SpriteEntry {
     ArtTexture art;
     uint64_t lastUsed = 0;
+    Holders holders;
   };
-  // Shapes, clipped pictures and emoji; the least recently drawn go first beyond kMaxSprites.
-  std::map<std::string, SpriteEntry> sprites_;
+  // Shapes, clipped pictures and emoji: one family per picture and ratio, its sizes by step of
+  // a quarter octave (see Sprite); the least recently drawn go first beyond kMaxSprites.
+  std::map<std::string, std::map<int, SpriteEntry>> sprites_;
+  // The smallest picture of a family made for `step` or above, if it is at most twice `px`;
+  // nullptr when there is none.
+  SpriteEntry* Find(const std::string& family, int step, float px);
   const ArtTexture* Keep(SpriteEntry& e) {
     e.lastUsed = frame_;
+    e.holders.Add(scene_);
     return &e.art;
   }
+  const ArtTexture* Store(const std::string& family, int step, const ArtTexture& art);
+  uint64_t scene_ = 0;
+  struct Leaving {
+    uint64_t scene, freeAt;
+  };
+  std::vector<Leaving> leaving_;
+  // Frees what no scene holds any more, after taking `scene` off every picture's holders.
+  void Release(uint64_t scene);
+  static constexpr uint64_t kNoScene = ~0ull;
   // Names that are no emoji: drawn as the circle, which may be dropped and made again.
   std::set<std::string> notEmoji_;
+  // The size step of each emoji's picture as the font draws it: the largest worth making.
+  std::map<std::string, int> strikeSteps_;
   ArtTexture plainRect_{nullptr, 1, 1, true};
   struct TextEntry {
     ArtTexture art;
     uint64_t lastUsed = 0;
+    Holders holders;
   };
   std::map<std::string, TextEntry> texts_;
   struct GlyphEntry {
     ArtTexture art;
     int advance = 0;
     uint64_t lastUsed = 0;
+    Holders holders;
   };
   std::map<std::tuple<uint32_t, int, uint32_t>, GlyphEntry> glyphs_;
   // Labels and glyphs kept at most; the least recently drawn go first beyond that.
@@ -140,6 +189,7 @@ class ArtCache {
   // Layers of clipped pictures by sprite and pixel size: the pieces of one picture repeat them.
   std::map<std::string, std::vector<uint8_t>> layers_;
   size_t layerBytes_ = 0;
+  uint64_t layersUsed_ = 0;  // the last frame that cut a picture
   std::set<std::string> warned_;
   uint64_t frame_ = 0;
 };

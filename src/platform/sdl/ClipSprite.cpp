@@ -155,4 +155,35 @@ std::vector<uint8_t> ComposeClip(const ClipSpec& spec, int w, int h, const ClipL
   return out;
 }
 
+std::vector<uint8_t> ShrinkPixels(const uint8_t* src, int sw, int sh, int pitch, int dw, int dh) {
+  if (!src || sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0)
+    return ScalePixels(src, sw, sh, pitch, dw, dh);
+  std::vector<uint8_t> half;
+  while (sw >= 2 * dw && sh >= 2 * dh) {
+    const int hw = sw / 2, hh = sh / 2;
+    std::vector<uint8_t> next(size_t(hw) * size_t(hh) * 4);
+    for (int y = 0; y < hh; ++y)
+      for (int x = 0; x < hw; ++x) {
+        // Colours weighted by alpha, as in ScalePixels.
+        float a = 0, c[3] = {0, 0, 0};
+        for (int k = 0; k < 4; ++k) {
+          const uint8_t* p =
+              src + size_t(2 * y + k / 2) * size_t(pitch) + size_t(2 * x + k % 2) * 4;
+          a += p[3];
+          for (int ch = 0; ch < 3; ++ch) c[ch] += float(p[3]) * p[ch];
+        }
+        uint8_t* o = &next[(size_t(y) * size_t(hw) + size_t(x)) * 4];
+        for (int ch = 0; ch < 3; ++ch)
+          o[ch] = a > 0 ? static_cast<uint8_t>(std::lround(c[ch] / a)) : 0;
+        o[3] = static_cast<uint8_t>(std::lround(a / 4));
+      }
+    half.swap(next);
+    src = half.data();
+    sw = hw;
+    sh = hh;
+    pitch = hw * 4;
+  }
+  return ScalePixels(src, sw, sh, pitch, dw, dh);
+}
+
 }  // namespace sb

@@ -35,5 +35,8 @@ std::vector<uint8_t> ComposeClip(const ClipSpec& spec, int w, int h, const ClipL
 
 // Resamples RGBA pixels (bilinear) to a new size.
 std::vector<uint8_t> ScalePixels(const uint8_t* src, int sw, int sh, int pitch, int dw, int dh);
+// The same for a smaller size, halving by 2 x 2 averages first while it is more than twice the
+// target, so that every source pixel counts (bilinear alone skips most of them).
+std::vector<uint8_t> ShrinkPixels(const uint8_t* src, int sw, int sh, int pitch, int dw, int dh);
 
 }  // namespace sb

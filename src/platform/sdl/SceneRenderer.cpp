@@ -89,41 +89,124 @@ bool SceneRenderer::OffOutput(const SDL_FPoint* p, int n) const {
   return x1 < 0 || y1 < 0 || x0 > float(v_.outW) || y0 > float(v_.outH);
 }
 
+namespace {
+
+using Cuts = EdgeCuts;
+
+// Cuts an edge of `length` output pixels into pieces of at most `piece` pixels (at most 16 to a
+// span), the texture coordinates following linearly within each span.
+Cuts Refine(const Cuts& c, float length, float piece) {
+  Cuts out;
+  for (int i = 0; i + 1 < c.n; ++i) {
+    const float span = (c.at[i + 1] - c.at[i]) * length;
+    const int pieces = std::clamp(int(std::ceil(span / piece)), 1, 16);
+    for (int k = 0; k < pieces; ++k) {
+      const float f = float(k) / float(pieces);
+      out.Add(Lerp(c.at[i], c.at[i + 1], f), Lerp(c.uv[i], c.uv[i + 1], f));
+    }
+  }
+  if (c.n > 0) out.Add(c.at[c.n - 1], c.uv[c.n - 1]);
+  return out;
+}
+
+// The cuts up to `end` (a fraction of the edge), the last one moved there.
+Cuts ClipAt(const Cuts& c, float end) {
+  Cuts out;
+  for (int i = 0; i < c.n; ++i) {
+    if (c.at[i] >= end) {
+      if (i > 0) {
+        const float f = (end - c.at[i - 1]) / std::max(1e-6f, c.at[i] - c.at[i - 1]);
+        out.Add(end, Lerp(c.uv[i - 1], c.uv[i], f));
+      }
+      return out;
+    }
+    out.Add(c.at[i], c.uv[i]);
+  }
+  return out;
+}
+
+// A nine-slice edge: the corners take `corner` of the edge and `texCorner` of the picture.
+Cuts NineCuts(float corner, float texCorner, float t0, float t1) {
+  Cuts c;
+  corner = std::min(corner, 0.5f);
+  c.Add(0, t0);
+  c.Add(corner, Lerp(t0, t1, texCorner));
+  c.Add(1 - corner, Lerp(t0, t1, 1 - texCorner));
+  c.Add(1, t1);
+  return c;
+}
+
+}  // namespace
+
 void SceneRenderer::DrawQuad(const ArtTexture* tex, const Quad& q, float u0, float v0, float u1,
-                             float v1, SDL_Color c) {
-  if (c.a == 0 || dry_) return;
+                             float v1, SDL_Color c, float fill) {
+  if (c.a == 0 || fill <= 0 || dry_) return;
+  EdgeCuts across, down;
+  if (tex && tex->slice > 0 && tex->w > 0 && tex->h > 0) {
+    // The corners on screen are as large as they were made, scaled with the short side.
+    const float w = std::hypot(q.p[1].x - q.p[0].x, q.p[1].y - q.p[0].y);
+    const float h = std::hypot(q.p[3].x - q.p[0].x, q.p[3].y - q.p[0].y);
+    if (w < 1e-3f || h < 1e-3f) return;
+    const float corner = float(tex->slice) * std::min(w, h) / std::max(1.0f, tex->madeFor);
+    across = NineCuts(corner / w, float(tex->slice) / float(tex->w), u0, u1);
+    down = NineCuts(corner / h, float(tex->slice) / float(tex->h), v0, v1);
+  } else {
+    across.Add(0, u0);
+    across.Add(1, u1);
+    down.Add(0, v0);
+    down.Add(1, v1);
+  }
+  if (fill < 1) across = ClipAt(across, fill);
+  DrawGrid(tex, q, across, down, c);
+}
+
+void SceneRenderer::DrawGrid(const ArtTexture* tex, const Quad& q, EdgeCuts across, EdgeCuts down,
+                             SDL_Color c) {
   // A large scene (the level map) is mostly out of view; the software renderer would still
   // walk every quad.
-  if (OffOutput(q.p, 4)) return;
+  if (across.n < 2 || down.n < 2 || OffOutput(q.p, 4)) return;
+  // The quad is a parallelogram: points and texture coordinates vary linearly across it.
+  const SDL_FPoint ax{q.p[1].x - q.p[0].x, q.p[1].y - q.p[0].y};
+  const SDL_FPoint dn{q.p[3].x - q.p[0].x, q.p[3].y - q.p[0].y};
   // SDL's software renderer (headless screenshots) smears the texture of a large turned
   // triangle into streaks; cut such a quad into pieces small enough to draw true.
-  const float across = std::hypot(q.p[1].x - q.p[0].x, q.p[1].y - q.p[0].y);
-  const float down = std::hypot(q.p[3].x - q.p[0].x, q.p[3].y - q.p[0].y);
-  const bool turned =
-      std::fabs(q.p[1].y - q.p[0].y) > 0.5f || std::fabs(q.p[3].x - q.p[0].x) > 0.5f;
-  const int cols = turned ? std::clamp(int(std::ceil(across / kMaxTurnedPiece)), 1, 16) : 1;
-  const int rows = turned ? std::clamp(int(std::ceil(down / kMaxTurnedPiece)), 1, 16) : 1;
+  const bool turned = std::fabs(ax.y) > 0.5f || std::fabs(dn.x) > 0.5f;
+  if (turned) {
+    across = Refine(across, std::hypot(ax.x, ax.y), kMaxTurnedPiece);
+    down = Refine(down, std::hypot(dn.x, dn.y), kMaxTurnedPiece);
+  }
   std::vector<SDL_Vertex>& vx = quadVertices_;
   std::vector<int>& idx = quadIndices_;
   vx.clear();
   idx.clear();
-  // The quad is a parallelogram: points and texture coordinates vary linearly across it.
-  const SDL_FPoint ax{q.p[1].x - q.p[0].x, q.p[1].y - q.p[0].y};
-  const SDL_FPoint dn{q.p[3].x - q.p[0].x, q.p[3].y - q.p[0].y};
-  for (int r = 0; r <= rows; ++r)
-    for (int k = 0; k <= cols; ++k) {
-      const float s = float(k) / float(cols), t = float(r) / float(rows);
-      vx.push_back({{q.p[0].x + ax.x * s + dn.x * t, q.p[0].y + ax.y * s + dn.y * t},
-                    c,
-                    {u0 + (u1 - u0) * s, v0 + (v1 - v0) * t}});
+  for (int r = 0; r < down.n; ++r)
+    for (int k = 0; k < across.n; ++k) {
+      const float s = across.at[k], t = down.at[r];
+      SDL_FPoint p{q.p[0].x + ax.x * s + dn.x * t, q.p[0].y + ax.y * s + dn.y * t};
+      // The software renderer copies an upright piece as a rectangle of whole pixels: pieces
+      // cut at fractions would leave a pixel's seam between them.
+      if (!turned && across.n * down.n > 4) p = {std::round(p.x), std::round(p.y)};
+      vx.push_back({p, c, {across.uv[k], down.uv[r]}});
     }
-  for (int r = 0; r < rows; ++r)
-    for (int k = 0; k < cols; ++k) {
-      const int a = r * (cols + 1) + k, b = a + 1, d = a + cols + 1, e = d + 1;
+  // The middle of an unturned nine-slice card with an opaque inside is a draw of its own: an
+  // opaque rectangle that hides what is under it.
+  const bool solidMiddle = tex && tex->slice > 0 && tex->middleOpaque && !turned && c.a == 255 &&
+                           across.n == 4 && down.n == 4;
+  for (int r = 0; r + 1 < down.n; ++r)
+    for (int k = 0; k + 1 < across.n; ++k) {
+      if (across.at[k + 1] <= across.at[k] || down.at[r + 1] <= down.at[r]) continue;
+      if (solidMiddle && r == 1 && k == 1) continue;
+      const int a = r * across.n + k, b = a + 1, d = a + across.n, e = d + 1;
       idx.insert(idx.end(), {a, b, e, a, e, d});
     }
-  // An opaque colour or picture needs no blending, and an unturned one hides what is under it.
   SDL_Texture* t = tex ? tex->tex : nullptr;
+  if (solidMiddle && across.at[2] > across.at[1] && down.at[2] > down.at[1]) {
+    const SDL_Vertex mid[4] = {vx[5], vx[6], vx[10], vx[9]};
+    static const int kMid[6] = {0, 1, 2, 0, 2, 3};
+    list_.Add(t, software_ ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, mid, 4, kMid, 6, true);
+  }
+  if (idx.empty()) return;
+  // An opaque colour or picture needs no blending, and an unturned one hides what is under it.
   const bool opaque = c.a == 255 && (!t || tex->opaque);
   const SDL_BlendMode mode = opaque && software_ ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
   const SDL_FPoint &tl = vx.front().position, &br = vx.back().position;
@@ -138,6 +221,7 @@ void SceneRenderer::DrawQuad(const ArtTexture* tex, const Quad& q, float u0, flo
 
 void SceneRenderer::Draw(const World& w, const View& v, const AdPlaceholder* ads) {
   v_ = v;
+  art_.SetScene(w.sceneLoads());
   list_.Begin(v_.outW, v_.outH);
   SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
   const SDL_Color bg = ToSdl(w.camera.background);
@@ -458,13 +542,9 @@ void SceneRenderer::DrawUIElement(const World& w, const GameObject& o, float alp
       center = center + Rotate({0, (squashed.y - drawSize.y) * 0.5f}, rot);
       drawSize = squashed;
     }
-    float fill = Clamp01(img->fillAmount);
-    if (fill > 0) {
-      // Fill from the left: keep the left part of the rectangle and of the picture.
-      Vec2 part{drawSize.x * fill, drawSize.y};
-      Vec2 shift = Rotate({-(drawSize.x - part.x) * 0.5f, 0}, rot);
-      DrawQuad(tex, RectQuad(center + shift, part, rot), 0, 0, fill, 1, ToSdl(c, alpha));
-    }
+    // Fill from the left: the left part of the rectangle and of the picture.
+    DrawQuad(tex, RectQuad(center, drawSize, rot), 0, 0, 1, 1, ToSdl(c, alpha),
+             Clamp01(img->fillAmount));
   }
 
   if (auto* tg = o.GetComponent<Toggle>(); tg && tg->enabled()) {
@@ -507,14 +587,22 @@ void SceneRenderer::DrawUIElement(const World& w, const GameObject& o, float alp
 
 void SceneRenderer::DrawLabel(const std::string& text, Vec2 center, Vec2 size, int fontSize,
                               SDL_Color c, const char* align, float rot, float scale) {
-  int px = std::max(4, int(std::lround(fontSize * scale * v_.scale)));
-  int wrap = std::max(0, int(size.x * v_.scale));
-  if (ArtCache::IsNumberLabel(text) && DrawNumberLabel(text, center, size, px, wrap, c, align, rot))
+  // A label scaling in or out is drawn from the picture of the next size up on a ladder of
+  // quarter octaves, shrunk to fit: a pop-in makes a few pictures, not one a frame. Its box is
+  // measured at that size too, so its lines break as they do at rest.
+  float made = scale;
+  if (std::fabs(scale - 1) > 1e-3f && scale > 0)
+    made = std::exp2(std::ceil(4 * std::log2(scale) - 1e-3f) / 4);
+  const float k = scale / made;  // the picture's size on screen against its pixels
+  int px = std::max(4, int(std::lround(fontSize * made * v_.scale)));
+  int wrap = std::max(0, int(size.x / k * v_.scale));
+  if (ArtCache::IsNumberLabel(text) &&
+      DrawNumberLabel(text, center, size, px, wrap, c, align, rot, k))
     return;
-  px = art_.FittedSize(text, px, wrap, int(size.y * v_.scale));
+  px = art_.FittedSize(text, px, wrap, int(size.y / k * v_.scale));
   const ArtTexture* t = art_.Text(text, px, wrap, c, align);
   if (!t || t->w <= 0) return;
-  Vec2 ts{t->w / v_.scale, t->h / v_.scale};  // back in design pixels
+  Vec2 ts{t->w / v_.scale * k, t->h / v_.scale * k};  // back in design pixels
   float dx = 0;
   std::string a(align);
   if (a == "left")
@@ -526,7 +614,7 @@ void SceneRenderer::DrawLabel(const std::string& text, Vec2 center, Vec2 size, i
 }
 
 bool SceneRenderer::DrawNumberLabel(const std::string& text, Vec2 center, Vec2 size, int px,
-                                    int wrap, SDL_Color c, const char* align, float rot) {
+                                    int wrap, SDL_Color c, const char* align, float rot, float k) {
   struct Piece {
     const ArtTexture* art;
     int x;
@@ -544,8 +632,8 @@ bool SceneRenderer::DrawNumberLabel(const std::string& text, Vec2 center, Vec2 s
     pen += advance;
   }
   if (wrap > 0 && pen > wrap) return false;  // it would wrap
-  float scale = v_.scale;
-  Vec2 ts{pen / scale, height / scale};  // the line's size in design pixels
+  float scale = v_.scale / k;                // output pixels of the glyphs per design pixel
+  Vec2 ts{pen / scale, height / scale};      // the line's size in design pixels
   float dx = 0;
   std::string a(align);
   if (a == "left")

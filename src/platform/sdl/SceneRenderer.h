@@ -30,6 +30,17 @@ struct View {
   bool Inside(float px, float py) const;
 };
 
+// Where a quad is cut along one of its edges: fractions of the edge from 0 to 1, each with its
+// texture coordinate.
+struct EdgeCuts {
+  static constexpr int kMax = 48;
+  float at[kMax], uv[kMax];
+  int n = 0;
+  void Add(float a, float t) {
+    if (n < kMax) at[n] = a, uv[n++] = t;
+  }
+};
+
 class SceneRenderer {
  public:
   SceneRenderer(SDL_Renderer* r, ArtCache& art);
@@ -52,8 +63,11 @@ class SceneRenderer {
   };
   // True when the points' bounding box lies wholly outside the output.
   bool OffOutput(const SDL_FPoint* p, int n) const;
+  // A picture over a quad; `fill` keeps only its left part (an image's fill amount). Nine-slice
+  // pictures keep their corners at the size they were made for and stretch their middle.
   void DrawQuad(const ArtTexture* tex, const Quad& q, float u0, float v0, float u1, float v1,
-                SDL_Color c);
+                SDL_Color c, float fill = 1);
+  void DrawGrid(const ArtTexture* tex, const Quad& q, EdgeCuts across, EdgeCuts down, SDL_Color c);
   // Output pixels along an edge of one piece of a turned quad.
   static constexpr float kMaxTurnedPiece = 128;
   std::vector<SDL_Vertex> quadVertices_;  // reused by every quad, so drawing allocates nothing
@@ -70,8 +84,9 @@ class SceneRenderer {
   void DrawUIElement(const World& w, const GameObject& o, float alpha);
   void DrawAds(const AdPlaceholder& ads);
   // A short line of digits drawn from cached glyphs; false when it must be drawn as one picture.
+  // `k` is the glyphs' size on screen against their pixels.
   bool DrawNumberLabel(const std::string& text, Vec2 center, Vec2 size, int px, int wrap,
-                       SDL_Color c, const char* align, float rot);
+                       SDL_Color c, const char* align, float rot, float k = 1);
   void DrawBanner(float height);
   void DrawLabel(const std::string& text, Vec2 center, Vec2 size, int fontSize, SDL_Color c,
                  const char* align = "center", float rotationDeg = 0, float scale = 1);

@@ -121,11 +121,15 @@ bool IsShapeName(std::string_view s) {
   return false;
 }
 
-std::vector<uint8_t> RasterShape(std::string_view shape, int w, int h) {
+namespace {
+
+// `m` is half the short side the shape's corners and rim are measured against: the picture's
+// own for a whole shape, the drawn shape's for a nine-slice picture.
+std::vector<uint8_t> RasterShapeAt(std::string_view shape, int w, int h, float m) {
   w = std::max(w, 1);
   h = std::max(h, 1);
   std::vector<uint8_t> px(size_t(w) * size_t(h) * 4, 0);
-  const float hw = w * 0.5f, hh = h * 0.5f, m = std::min(hw, hh);
+  const float hw = w * 0.5f, hh = h * 0.5f;
   const float rim = std::max(1.5f, m * 0.07f);
   std::vector<P> poly;
   if (shape == "triangle") {
@@ -174,6 +178,35 @@ std::vector<uint8_t> RasterShape(std::string_view shape, int w, int h) {
     }
   }
   return px;
+}
+
+// How far a stretchable shape's corner reaches in from its edges, for a short side of 2m: the
+// rounded corner's radius (the outline's band included), then two pixels of straight edge so
+// that filtering at the seam reads the same pixels on both sides.
+int CornerOf(std::string_view shape, float m) {
+  float r = shape == "outline" ? m * 0.46f : m * 0.45f;
+  return int(std::ceil(r)) + 2;
+}
+
+}  // namespace
+
+std::vector<uint8_t> RasterShape(std::string_view shape, int w, int h) {
+  return RasterShapeAt(shape, w, h, std::min(std::max(w, 1), std::max(h, 1)) * 0.5f);
+}
+
+bool IsStretchable(std::string_view shape) {
+  return shape == "roundrect" || shape == "outline";
+}
+
+NineSlice RasterNineSlice(std::string_view shape, int shortSide) {
+  NineSlice n;
+  if (!IsStretchable(shape)) return n;
+  const float m = float(std::max(shortSide, 1)) * 0.5f;
+  n.corner = CornerOf(shape, m);
+  const int side = n.corner * 2 + NineSlice::kMiddle;
+  if (side > shortSide) return n;  // no room for a middle: drawn whole
+  n.pixels = RasterShapeAt(shape, side, side, m);
+  return n;
 }
 
 }  // namespace sb

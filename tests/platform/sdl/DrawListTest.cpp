@@ -78,11 +78,12 @@ TEST_F(DrawLess, OnlyWhatAnOpaquePanelWhollyCoversIsLeftOut) {
        255},
       // Not told apart from one that leaves a corner uncovered: drawn under, as before.
       {"a turned opaque panel", panel("[1080, 1920]", "#2040ff", ""), 10, 0, 32, 64, 255},
+      // Its opaque middle is a draw of its own: the squares under it go, the clear stays.
       {"a rounded opaque panel: its corners show",
        R"({"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
         {"name": "Panel", "components": [{"type": "RectTransform", "fields": {"sizeDelta": [1080, 1920]}},
           {"type": "Image", "fields": {"sprite": "shape:roundrect", "color": "#2040ff"}}]}]})",
-       0, 0, 32, 64, 255},
+       0, 3, 32, 64, 255},
       {"an opaque panel in a faded group",
        R"({"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
         {"name": "Panel", "components": [{"type": "RectTransform", "fields": {"sizeDelta": [1080, 1920]}},

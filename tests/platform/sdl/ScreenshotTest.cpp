@@ -340,7 +340,8 @@ TEST_F(Screenshot, ALargeTurnedPictureShowsWhatItShowsUpright) {
 // and the load waits for them: the first frame of the new scene makes none.
 TEST_F(Screenshot, TheNextScenesPicturesAreMadeAFewAFrameBeforeItIsShown) {
   std::string images;
-  const char* shapes[] = {"circle", "star", "heart", "roundrect"};
+  // Shapes whose every size is a picture of its own (a rounded card of any length shares one).
+  const char* shapes[] = {"circle", "star", "heart", "triangle"};
   for (int i = 0; i < 8; ++i)
     images += std::string(i ? "," : "") + R"({"name": "I)" + std::to_string(i) +
               R"(", "position": [0, )" + std::to_string(i * 100 - 400) +
