@@ -586,13 +586,18 @@ class SceneBuilder : public FieldContext {
   }
 
   void ReadFieldsOf(Pending p) {
+    // One path for all the component's fields, its last step rewritten: no string per field.
+    std::string at = std::move(p.where) + "/";
+    const size_t stem = at.size();
     for (auto& [k, v] : p.fields->items()) {
+      at.resize(stem);
+      at += k;
       const FieldInfo* f = p.type->FindField(k);
       if (!f) {
-        Error(p.where + "/" + k, "unknown field \"" + k + "\" of " + p.type->name);
+        Error(at, "unknown field \"" + k + "\" of " + p.type->name);
         continue;
       }
-      f->Read(*p.c, v, *this, p.where + "/" + k);
+      f->Read(*p.c, v, *this, at);
     }
   }
 
