@@ -1,7 +1,6 @@
 #include "platform/data/SceneLoader.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <deque>
 #include <fstream>
 #include <iterator>
@@ -111,6 +110,12 @@ std::optional<std::string> FindWhereKey(const json& v) {
   return std::nullopt;
 }
 
+// A node's "$where", which the loader itself wrote (a string), or `fallback`.
+std::string WhereOf(const json& n, const std::string& fallback) {
+  auto it = n.find(kWhereKey);
+  return it != n.end() && it->is_string() ? it->get<std::string>() : fallback;
+}
+
 // The string under `key`, or `fallback` when it is missing or not a string.
 std::string StringOr(const json& n, const char* key, const std::string& fallback) {
   auto it = n.find(key);
@@ -199,58 +204,6 @@ class SceneBuilder : public FieldContext {
     return slot.is_discarded() ? nullptr : &slot;
   }
 
-  // --- where each node was written, for problems ---
-  // A node's "$where" is the number of its origin: the file and the JSON pointer are spelled out
-  // only when a problem or a field's path needs them. Spelling them for every node as it was
-  // copied and expanded was a good part of a load.
-  struct Origin {
-    uint32_t file;      // in files_
-    int32_t parent;     // the origin this one is a child of, or -1
-    uint32_t index;     // its place in the parent's "children"
-    std::string start;  // the pointer itself when there is no parent
-  };
-
-  uint32_t FileId(const std::string& file) {
-    for (size_t i = 0; i < files_.size(); ++i)
-      if (files_[i] == file) return static_cast<uint32_t>(i);
-    files_.push_back(file);
-    return static_cast<uint32_t>(files_.size() - 1);
-  }
-
-  uint32_t RootOrigin(const std::string& file, std::string ptr) {
-    origins_.push_back({FileId(file), -1, 0, std::move(ptr)});
-    return static_cast<uint32_t>(origins_.size() - 1);
-  }
-
-  uint32_t ChildOrigin(uint32_t parent, size_t index) {
-    origins_.push_back(
-        {origins_[parent].file, static_cast<int32_t>(parent), static_cast<uint32_t>(index), {}});
-    return static_cast<uint32_t>(origins_.size() - 1);
-  }
-
-  std::string PtrOf(uint32_t o) const {
-    const Origin& x = origins_[o];
-    if (x.parent < 0) return x.start;
-    return PtrOf(static_cast<uint32_t>(x.parent)) + "/children/" + std::to_string(x.index);
-  }
-
-  const std::string& FileOf(uint32_t o) const { return files_[origins_[o].file]; }
-
-  // "file: /json/pointer", as every problem starts.
-  std::string WhereStr(uint32_t o) const { return FileOf(o) + ": " + PtrOf(o); }
-
-  static std::optional<uint32_t> OriginOf(const json& n) {
-    auto it = n.find(kWhereKey);
-    if (it == n.end() || !it->is_number_unsigned()) return std::nullopt;
-    return static_cast<uint32_t>(it->get<uint64_t>());
-  }
-
-  // A node's place as the loader noted it, or `fallback`.
-  std::string WhereOf(const json& n, const std::string& fallback) const {
-    auto o = OriginOf(n);
-    return o ? WhereStr(*o) : fallback;
-  }
-
   // --- prefab expansion: a plain object tree with resolved prefabs and absolute refs ---
 
   void RewriteRefs(json& v, const std::string& base) {
@@ -272,13 +225,14 @@ class SceneBuilder : public FieldContext {
   }
 
   // Rewrites the refs of a prefab's own nodes; nested prefab instances keep theirs for later.
-  void RewriteTree(json& node, const std::string& instPath, uint32_t origin) {
+  void RewriteTree(json& node, const std::string& instPath, const std::string& file,
+                   const std::string& ptr) {
     if (!node.is_object()) return;
-    if (!node.contains(kWhereKey)) node[kWhereKey] = origin;
+    if (!node.contains(kWhereKey)) node[kWhereKey] = file + ": " + ptr;
     if (node.contains("components")) RewriteRefs(node["components"], instPath);
     if (node.contains("children") && node["children"].is_array())
       for (size_t i = 0; i < node["children"].size(); ++i)
-        RewriteTree(node["children"][i], instPath, ChildOrigin(origin, i));
+        RewriteTree(node["children"][i], instPath, file, ptr + "/children/" + std::to_string(i));
   }
 
   // Moves the instance's own keys over the prefab's (`over` is left hollow).
@@ -323,72 +277,109 @@ class SceneBuilder : public FieldContext {
     }
   }
 
+  // One step of an expansion: a node to expand where it sits (its expansion replaces it there),
+  // or the close of a node whose children are all expanded. Expansion walks the tree with these
+  // instead of recursing so that a load taken in slices can stop between any two objects.
+  struct ExpandTask {
+    json* slot;
+    std::string parentPath, file, ptr;
+    int depth = 0;    // prefab nesting
+    int nesting = 0;  // object nesting
+    bool close = false;
+    std::string prefab;  // a close: the prefab instance whose subtree this was
+  };
+  using ExpandWork = std::vector<ExpandTask>;
+
   // Returns the expanded node, or null json on failure. The node is taken by value and expanded in
   // place: each subtree is moved down the levels, never copied at every one.
-  json Expand(json node, const std::string& parentPath, uint32_t origin, int depth) {
-    // A prefab's root is the whole file: its keys are "/name", as a JSON pointer writes them.
-    auto where = [&] { return WhereStr(origin); };
-    struct Depth {
-      int& n;
-      explicit Depth(int& x) : n(++x) {}
-      ~Depth() { --n; }
-    } guard(nesting_);
-    if (nesting_ > 100) {
-      Error(where(), "objects are nested too deeply");
-      return nullptr;
+  json Expand(json node, const std::string& parentPath, const std::string& file,
+              const std::string& ptr, int depth) {
+    json out = std::move(node);
+    ExpandWork work;
+    work.push_back({&out, parentPath, file, ptr, depth, 1});
+    while (!work.empty()) ExpandStep(work);
+    return out;
+  }
+
+  void ExpandStep(ExpandWork& work) {
+    ExpandTask t = std::move(work.back());
+    work.pop_back();
+    if (t.close) {
+      if (!t.prefab.empty()) stack_.erase(t.prefab);
+      // A child that could not be expanded is left out (its problem is reported).
+      if (auto kids = t.slot->find("children"); kids != t.slot->end() && kids->is_array()) {
+        auto& v = kids->get_ref<json::array_t&>();
+        v.erase(std::remove_if(v.begin(), v.end(), [](const json& k) { return k.is_null(); }),
+                v.end());
+      }
+      return;
     }
-    if (tooMany_) return nullptr;
+    json node = std::move(*t.slot);
+    *t.slot = nullptr;
+    ExpandNode(std::move(node), t, work);
+  }
+
+  // Expands one node into its slot and queues its children.
+  void ExpandNode(json node, const ExpandTask& t, ExpandWork& work) {
+    const std::string& file = t.file;
+    const std::string& ptr = t.ptr;
+    const int depth = t.depth;
+    // A prefab's root is the whole file: its keys are "/name", as a JSON pointer writes them.
+    std::string where = file + ": " + ptr;
+    if (t.nesting > 100) {
+      Error(where, "objects are nested too deeply");
+      return;
+    }
+    if (tooMany_) return;
     if (++objects_ > kMaxObjects) {
       tooMany_ = true;
       // Listed even past the cap on problems: it is the one that explains the others.
       errors.push_back(label_ + ": makes more than " + std::to_string(kMaxObjects) +
-                       " objects once its prefabs are expanded (stopped at " + where() + ")");
-      return nullptr;
+                       " objects once its prefabs are expanded (stopped at " + where + ")");
+      return;
     }
     if (!node.is_object()) {
-      Error(where(), "an object entry must be a JSON object");
-      return nullptr;
+      Error(where, "an object entry must be a JSON object");
+      return;
     }
     if (node.contains("prefab")) {
       if (!node["prefab"].is_string()) {
-        Error(where() + "/prefab", "expected a prefab file path");
-        return nullptr;
+        Error(where + "/prefab", "expected a prefab file path");
+        return;
       }
       std::string pf = node["prefab"].get<std::string>();
       if (stack_.count(pf)) {
-        Error(where() + "/prefab", "prefab \"" + pf + "\" includes itself");
-        return nullptr;
+        Error(where + "/prefab", "prefab \"" + pf + "\" includes itself");
+        return;
       }
       if (depth >= kMaxPrefabDepth) {
-        Error(where() + "/prefab", "prefabs are nested more than " +
-                                       std::to_string(kMaxPrefabDepth) + " deep at \"" + pf + "\"");
-        return nullptr;
+        Error(where + "/prefab", "prefabs are nested more than " + std::to_string(kMaxPrefabDepth) +
+                                     " deep at \"" + pf + "\"");
+        return;
       }
       if (node.contains("deferred")) {
         if (!node["deferred"].is_boolean()) {
-          Error(where() + "/deferred", "expected true or false");
-          return nullptr;
+          Error(where + "/deferred", "expected true or false");
+          return;
         }
-        if (node["deferred"].get<bool>() && !expandDeferred)
-          return Shell(std::move(node), parentPath, origin, depth);
+        if (node["deferred"].get<bool>() && !expandDeferred) {
+          *t.slot = Shell(std::move(node), t.parentPath, file, ptr, depth, where);
+          return;
+        }
       }
       // A prefab's tree goes to its first instance whole; a second instance has the file's text
       // parsed again, and copies of that serve the rest. Most prefabs of a scene have one
       // instance, and copying their trees cost more than parsing the few shared ones twice.
-      if (auto t = taken_.find(pf); t != taken_.end()) {
+      if (auto taken = taken_.find(pf); taken != taken_.end()) {
         docs_[pf] = json::parse(texts_[pf], nullptr, false);
-        taken_.erase(t);
+        taken_.erase(taken);
         shared_.insert(pf);
       }
-      // A prefab read before needs no place for its problems.
-      auto cached = docs_.find(pf);
-      const json* doc = cached != docs_.end() && !cached->second.is_discarded()
-                            ? &cached->second
-                            : ReadDoc(pf, where() + "/prefab");
-      if (!doc) return nullptr;
+      const json* doc = ReadDoc(pf, where + "/prefab");
+      if (!doc) return;
       if (!doc->is_object() || doc->contains("objects")) {
-        Error(where() + "/prefab", "\"" + pf + "\" is not a prefab (one object at its top)");
-        return nullptr;
+        Error(where + "/prefab", "\"" + pf + "\" is not a prefab (one object at its top)");
+        return;
       }
       json out;
       if (shared_.count(pf)) {
@@ -398,62 +389,72 @@ class SceneBuilder : public FieldContext {
         taken_.insert(pf);
       }
       std::string name = StringOr(node, "name", StringOr(out, "name", "Prefab"));
-      std::string instPath = Join(parentPath, name);
-      RewriteTree(out, instPath, RootOrigin(pf, ""));
+      std::string instPath = Join(t.parentPath, name);
+      RewriteTree(out, instPath, pf, "");
       MergeInto(out, node);
-      out[kWhereKey] = origin;
+      out[kWhereKey] = where;
       stack_.insert(pf);
-      json expanded = ExpandChildren(out, instPath, origin, depth + 1);
-      stack_.erase(pf);
-      return expanded;
+      *t.slot = std::move(out);
+      QueueChildren(*t.slot, instPath, file, ptr, depth + 1, t.nesting, pf, work);
+      return;
     }
-    if (!node.contains(kWhereKey)) node[kWhereKey] = origin;
+    if (!node.contains(kWhereKey)) node[kWhereKey] = where;
     if (node.contains("deferred"))
-      Error(where() + "/deferred", "only a prefab instance can be built on demand");
+      Error(where + "/deferred", "only a prefab instance can be built on demand");
     std::string name =
         node.contains("name") && node["name"].is_string() ? node["name"].get<std::string>() : "";
-    return ExpandChildren(node, Join(parentPath, name), origin, depth);
+    *t.slot = std::move(node);
+    QueueChildren(*t.slot, Join(t.parentPath, name), file, ptr, depth, t.nesting, "", work);
   }
 
   // A deferred instance's shell: its own header keys and, for later, the entry itself.
-  json Shell(json node, const std::string& parentPath, uint32_t origin, int depth) {
-    auto where = [&] { return WhereStr(origin); };
+  json Shell(json node, const std::string& parentPath, const std::string& file,
+             const std::string& ptr, int depth, const std::string& where) {
     if (!node.contains("name")) {
-      Error(where(), "a deferred prefab instance needs a \"name\" of its own");
+      Error(where, "a deferred prefab instance needs a \"name\" of its own");
       return nullptr;
     }
     json shell = json::object();
     for (const char* k : {"name", "tag", "layer", "active", "position", "rotation", "scale"})
       if (node.contains(k)) shell[k] = node[k];
-    shell[kWhereKey] = origin;
+    shell[kWhereKey] = where;
     node.erase(kWhereKey);
     shell[kDeferredKey] = {{"node", std::move(node)},
                            {"parent", parentPath},
-                           {"file", FileOf(origin)},
-                           {"ptr", PtrOf(origin)},
+                           {"file", file},
+                           {"ptr", ptr},
                            {"depth", depth}};
     return shell;
   }
 
-  // Takes `out` apart: every caller hands over a copy it is done with.
-  json ExpandChildren(json& out, const std::string& myPath, uint32_t origin, int depth) {
-    if (out.contains("children")) {
-      if (!out["children"].is_array()) {
-        Error(WhereStr(OriginOf(out).value_or(origin)) + "/children", "expected a list of objects");
-        out.erase("children");
-        return std::move(out);
-      }
-      json kids = json::array();
-      for (size_t i = 0; i < out["children"].size(); ++i) {
-        json& ch = out["children"][i];
-        // A node that came from a prefab has its own file and pointer.
-        std::optional<uint32_t> own = ch.is_object() ? OriginOf(ch) : std::nullopt;
-        json e = Expand(std::move(ch), myPath, own ? *own : ChildOrigin(origin, i), depth);
-        if (!e.is_null()) kids.push_back(std::move(e));
-      }
-      out["children"] = std::move(kids);
+  // Queues the children of `out`, which stays where it is until they are all expanded, and its
+  // close after them; `prefab` is left when they are done.
+  void QueueChildren(json& out, const std::string& myPath, const std::string& file,
+                     const std::string& ptr, int depth, int nesting, const std::string& prefab,
+                     ExpandWork& work) {
+    work.push_back({&out, "", "", "", 0, 0, true, prefab});
+    if (!out.contains("children")) return;
+    if (!out["children"].is_array()) {
+      Error(WhereOf(out, file + ": " + ptr) + "/children", "expected a list of objects");
+      out.erase("children");
+      return;
     }
-    return std::move(out);
+    json& kids = out["children"];
+    // Last first, so that the first child is expanded next and problems come in file order.
+    for (size_t i = kids.size(); i-- > 0;) {
+      json& ch = kids[i];
+      std::string chPtr = ptr + "/children/" + std::to_string(i);
+      std::string chFile = file;
+      if (ch.is_object() && ch.contains(kWhereKey)) {
+        // A node that came from a prefab: its own file and pointer.
+        std::string w = WhereOf(ch, file + ": " + chPtr);
+        auto colon = w.find(": ");
+        chFile = w.substr(0, colon);
+        chPtr = colon == std::string::npos ? "" : w.substr(colon + 2);
+        if (chPtr == "/") chPtr = "";
+      }
+      work.push_back({&ch, myPath, chFile, chPtr, depth, nesting + 1});
+    }
   }
 
   // --- building ---
@@ -474,7 +475,8 @@ class SceneBuilder : public FieldContext {
       if (!keys.count(k)) Error(where + "/" + k, "unknown key \"" + k + "\"");
   }
 
-  std::unique_ptr<GameObject> Build(const json& n, GameObject* parent) {
+  // One object with its header keys; a deferred shell also gets its content for later.
+  std::unique_ptr<GameObject> BuildObject(const json& n, GameObject* parent) {
     std::string where = WhereOf(n, "?");
     CheckKeys(n, where);
     std::string name = "GameObject";
@@ -485,7 +487,6 @@ class SceneBuilder : public FieldContext {
         Error(where + "/name", "expected string, got " + JsonTypeName(n["name"]));
     }
     auto obj = std::make_unique<GameObject>(w_, name);
-    ++built_;
     obj->parent_ = parent;
     if (n.contains("tag")) FieldCodec<std::string>::Read(obj->tag, n["tag"], *this, where + "/tag");
     if (n.contains("layer")) FieldCodec<int>::Read(obj->layer, n["layer"], *this, where + "/layer");
@@ -508,25 +509,62 @@ class SceneBuilder : public FieldContext {
       obj->deferred_ = std::move(content);
       return obj;
     }
-    BuildContents(*obj, n, where);
+    BuildComponents(*obj, n, where);
     return obj;
   }
 
-  void BuildContents(GameObject& obj, const json& n, const std::string& where) {
-    if (n.contains("components")) {
-      const json& comps = n["components"];
-      if (!comps.is_array()) {
-        Error(where + "/components", "expected a list of components");
-      } else {
-        for (size_t i = 0; i < comps.size(); ++i)
-          BuildComponent(obj, comps[i], where + "/components/" + std::to_string(i));
-      }
+  void BuildComponents(GameObject& obj, const json& n, const std::string& where) {
+    if (!n.contains("components")) return;
+    const json& comps = n["components"];
+    if (!comps.is_array()) {
+      Error(where + "/components", "expected a list of components");
+      return;
     }
-    if (n.contains("children") && n["children"].is_array())
-      for (auto& ch : n["children"]) {
-        auto child = Build(ch, &obj);
-        obj.children_.push_back(std::move(child));
-      }
+    for (size_t i = 0; i < comps.size(); ++i)
+      BuildComponent(obj, comps[i], where + "/components/" + std::to_string(i));
+  }
+
+  // An object to build under `parent`, or (top) to hand over on its own. Building walks the tree
+  // with these instead of recursing so that a load taken in slices can stop between objects.
+  struct BuildTask {
+    const json* node;
+    GameObject* parent;
+    bool top = false;
+  };
+  using BuildWork = std::vector<BuildTask>;
+
+  // Builds the next object with its components, gives it to its parent (or to `top`), and queues
+  // its children: the objects and the field lists come in the order of a walk down the file.
+  void BuildStep(BuildWork& work, std::vector<std::unique_ptr<GameObject>>& top) {
+    BuildTask t = work.back();
+    work.pop_back();
+    auto obj = BuildObject(*t.node, t.parent);
+    GameObject& raw = *obj;
+    if (t.top)
+      top.push_back(std::move(obj));
+    else
+      t.parent->children_.push_back(std::move(obj));
+    if (!raw.deferred_) QueueChildren(*t.node, raw, work);
+  }
+
+  void QueueChildren(const json& n, GameObject& obj, BuildWork& work) {
+    if (auto kids = n.find("children"); kids != n.end() && kids->is_array())
+      for (size_t i = kids->size(); i-- > 0;) work.push_back({&(*kids)[i], &obj});
+  }
+
+  std::unique_ptr<GameObject> Build(const json& n, GameObject* parent) {
+    std::vector<std::unique_ptr<GameObject>> top;
+    BuildWork work{{&n, parent, true}};
+    while (!work.empty()) BuildStep(work, top);
+    return std::move(top.front());
+  }
+
+  void BuildContents(GameObject& obj, const json& n, const std::string& where) {
+    BuildComponents(obj, n, where);
+    BuildWork work;
+    QueueChildren(n, obj, work);
+    std::vector<std::unique_ptr<GameObject>> top;
+    while (!work.empty()) BuildStep(work, top);
   }
 
   // A deferred shell's contents, built into it; references outside it resolve in the world.
@@ -535,7 +573,7 @@ class SceneBuilder : public FieldContext {
     outside_ = &w_;
     json node = d.node;
     node.erase("deferred");
-    json e = Expand(std::move(node), d.parentPath, RootOrigin(d.file, d.ptr), d.depth);
+    json e = Expand(std::move(node), d.parentPath, d.file, d.ptr, d.depth);
     if (e.is_null() || !errors.empty()) return false;
     const json& kept = trees_.emplace_back(std::move(e));
     std::string where = WhereOf(kept, d.file);
@@ -651,11 +689,9 @@ class SceneBuilder : public FieldContext {
     std::string key = v.dump();
     if (auto it = templates_.find(key); it != templates_.end()) return it->second;
     GameObject* holder = TemplatesRoot();
-    size_t colon = where.find(": ");
-    json expanded = Expand(v, kTemplatesRoot,
-                           RootOrigin(where.substr(0, colon),
-                                      colon == std::string::npos ? "" : where.substr(colon + 2)),
-                           0);
+    json expanded =
+        Expand(v, kTemplatesRoot, where.substr(0, where.find(": ")),
+               where.find(": ") == std::string::npos ? "" : where.substr(where.find(": ") + 2), 0);
     if (expanded.is_null()) return nullptr;
     const json& kept = trees_.emplace_back(std::move(expanded));
     auto obj = Build(kept, holder);
@@ -721,8 +757,10 @@ class SceneBuilder : public FieldContext {
   }
 
   // The same load taken in slices: Begin, then Advance until it says the build is finished.
-  // Each slice does whole pieces of work until `units` (objects expanded or built, components
-  // whose fields are read) are spent, so a slice may overrun by one piece.
+  // Each slice does pieces of work until `units` (objects expanded or built, components whose
+  // fields are read) are spent. A piece is one object, not a whole top-level tree, so a canvas of
+  // hundreds of objects is spread over slices too. A prefab instance's piece also copies the
+  // prefab's file, which is as long as the file is.
   // The entries of `doc` are moved out as they are expanded.
   void Begin(json& doc, const std::string& label) {
     label_ = label;
@@ -740,14 +778,14 @@ class SceneBuilder : public FieldContext {
     } else if (doc.is_object()) {
       // A prefab file on its own: its one object, with its "./" refs relative to itself.
       lenientAbsoluteRefs = true;
-      // A copy: the prefab may name itself further down, and is read again there.
       json copy = doc;
       std::string name = StringOr(copy, "name", "Prefab");
       ++objects_;
-      uint32_t origin = RootOrigin(label, "");
-      RewriteTree(copy, name, origin);
-      json e = ExpandChildren(copy, name, origin, 0);
-      trees_.push_back(std::move(e));
+      RewriteTree(copy, name, label, "");
+      json& e = trees_.emplace_back(std::move(copy));
+      ExpandWork work;
+      QueueChildren(e, name, label, "", 0, 0, "", work);
+      while (!work.empty()) ExpandStep(work);
       StartBuild();
     } else {
       Error(label, "expected {\"objects\": [...]} or a prefab object");
@@ -758,9 +796,9 @@ class SceneBuilder : public FieldContext {
   bool PhaseFinished() const {
     switch (phase_) {
       case Phase::Expand:
-        return next_ >= std::as_const(*doc_)["objects"].size() || tooMany_;
+        return expandWork_.empty() && (next_ >= std::as_const(*doc_)["objects"].size() || tooMany_);
       case Phase::Build:
-        return next_ >= own_;
+        return buildWork_.empty() && next_ >= own_;
       case Phase::Fields:
         return next_ >= pending_.size();
       case Phase::Done:
@@ -784,30 +822,35 @@ class SceneBuilder : public FieldContext {
     while (phase_ != Phase::Done && (spent < units || PhaseFinished())) {
       switch (phase_) {
         case Phase::Expand: {
+          if (!expandWork_.empty()) {
+            // A piece is one object expanded; closing a node is free.
+            size_t before = objects_;
+            ExpandStep(expandWork_);
+            spent += objects_ - before;
+            if (expandWork_.empty() && trees_.back().is_null()) trees_.pop_back();
+            break;
+          }
           json& list = (*doc_)["objects"];
           if (next_ >= list.size() || tooMany_) {
             StartBuild();
             break;
           }
-          size_t before = objects_;
-          json e = Expand(std::move(list[next_]), "",
-                          RootOrigin(label_, "/objects/" + std::to_string(next_)), 0);
-          if (!e.is_null()) trees_.push_back(std::move(e));
+          json& e = trees_.emplace_back(std::move(list[next_]));
+          expandWork_.push_back({&e, "", label_, "/objects/" + std::to_string(next_), 0, 1});
           ++next_;
-          spent += std::max<size_t>(1, objects_ - before);
           break;
         }
         case Phase::Build:
-          if (next_ >= own_) {
-            next_ = 0;
-            phase_ = Phase::Fields;
-            break;
+          if (buildWork_.empty()) {
+            if (next_ >= own_) {
+              next_ = 0;
+              phase_ = Phase::Fields;
+              break;
+            }
+            buildWork_.push_back({&trees_[next_++], nullptr, true});
           }
-          {
-            size_t before = built_;
-            roots.push_back(Build(trees_[next_++], nullptr));
-            spent += std::max<size_t>(1, built_ - before);
-          }
+          BuildStep(buildWork_, roots);
+          ++spent;
           break;
         case Phase::Fields:
           if (next_ >= pending_.size()) {
@@ -835,10 +878,7 @@ class SceneBuilder : public FieldContext {
   std::vector<Pending> pending_;
   std::deque<json> trees_;  // every expanded tree, alive until the fields are read
   std::map<std::string, GameObject*> templates_;
-  std::vector<std::string> files_;
-  std::vector<Origin> origins_;
   GameObject* templatesRoot_ = nullptr;
-  int nesting_ = 0;
   std::string label_;         // the file being loaded
   World* outside_ = nullptr;  // building a deferred shell: the rest of the scene
   size_t objects_ = 0;
@@ -848,8 +888,9 @@ class SceneBuilder : public FieldContext {
   Phase phase_ = Phase::Done;
   json* doc_ = nullptr;
   size_t next_ = 0;
-  size_t own_ = 0;  // the scene's own trees
-  size_t built_ = 0;
+  size_t own_ = 0;         // the scene's own trees
+  ExpandWork expandWork_;  // the top-level object being expanded
+  BuildWork buildWork_;    // the top-level object being built
 };
 
 SceneLoader::SceneLoader(World& world, std::filesystem::path assetRoot)

@@ -76,8 +76,9 @@ class SceneLoader {
 };
 
 // A scene file built in slices across frames: each Advance reads the file (the first piece) or
-// builds whole pieces (an object expanded or built, a component's fields read) until
-// `units` of them are spent, so the same file takes the same number of slices on any machine.
+// does pieces (one object expanded or built, wherever it sits in its tree, or a component's fields
+// read) until `units` of them are spent, so the same file takes the same number of slices on any
+// machine.
 // Nothing of it joins the world; Take hands the result over once Advance has said it is done.
 class StagedLoad {
  public:

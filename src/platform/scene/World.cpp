@@ -362,8 +362,9 @@ bool World::BuildScene(const std::string& name, int index) {
 namespace {
 // A build all at once takes pieces this many at a time (any large number does).
 constexpr size_t kAllAtOnce = 1u << 20;
-// Under a clock, a slice looks at it after this many pieces.
-constexpr size_t kPiecesPerClockCheck = 8;
+// Under a clock, a slice looks at it after every piece: a piece is one object, and eight of them
+// that each copy a prefab's file took a slice 3 ms past its budget.
+constexpr size_t kPiecesPerClockCheck = 1;
 }  // namespace
 
 bool World::StartBuilding(const std::string& name, int index) {

@@ -74,16 +74,16 @@ TEST_F(SceneBuildSteps, ABigSceneIsBuiltOverSeveralFramesAndAppearsWhole) {
   EXPECT_EQ(w().activeSceneName(), "Big");
   EXPECT_EQ(BuiltObjects(), kBigObjects);
   EXPECT_EQ(w().Find("Small"), nullptr);
-  // A top-level object is expanded and built whole (61 pieces each), and the file read with the
-  // first: 62, 61, then 60 components' fields at 20 a frame.
-  EXPECT_EQ(frames, 5);
+  // One object is a piece wherever it sits, so the one root and its 60 children are spread over
+  // the frames too: the file, 61 expanded, 61 built and 60 components' fields at 20 a frame.
+  EXPECT_EQ(frames, 10);
 
   // Counted pieces, not time: the same load takes the same frames again, and all at once with no
   // budget (the frame it was asked in).
   const struct {
     size_t units;
     int frames;
-  } cases[] = {{20, 5}, {1000, 1}, {0, 1}};
+  } cases[] = {{20, 10}, {1000, 1}, {0, 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.units);
     ASSERT_TRUE(game->Load("Small"));
@@ -92,6 +92,61 @@ TEST_F(SceneBuildSteps, ABigSceneIsBuiltOverSeveralFramesAndAppearsWhole) {
     EXPECT_EQ(game->FramesUntilLoaded(), c.frames);
     EXPECT_EQ(BuiltObjects(), kBigObjects);
   }
+}
+
+// Each object's name, shown state and components, and below it its children, in order.
+std::string Outline(const GameObject& o) {
+  std::string s = o.name + (o.activeSelf() ? "" : "(hidden)");
+  for (const auto& c : o.components()) s += " " + c->type()->name;
+  s += " [";
+  for (const auto& ch : o.children()) s += Outline(*ch) + ";";
+  return s + "]";
+}
+
+TEST_F(SceneBuildSteps, AScenePausedBetweenAnyTwoObjectsIsBuiltAsIfAtOnce) {
+  // Prefabs inside prefabs, an instance overriding a child of its prefab, and a child that comes
+  // after a subtree: a slice of one piece stops inside each of them.
+  std::filesystem::create_directories(root / "prefabs");
+  Write("prefabs/leaf.json", R"({"name": "Leaf", "components": [{"type": "SpriteRenderer",
+                                  "fields": {"sprite": "🍐"}}]})");
+  Write("prefabs/branch.json", R"({"name": "Branch", "children": [
+      {"prefab": "prefabs/leaf.json", "name": "A"}, {"name": "Mid", "children": [
+        {"prefab": "prefabs/leaf.json", "name": "B", "active": false}]},
+      {"prefab": "prefabs/leaf.json", "name": "C"}]})");
+  Write("scenes/other.json", R"({"objects": [{"name": "Top", "children": [
+      {"prefab": "prefabs/branch.json", "name": "One", "children": [{"name": "Mid",
+        "components": [{"type": "SpriteRenderer", "fields": {"sprite": "🍎"}}]}]},
+      {"name": "Between", "children": [{"prefab": "prefabs/branch.json", "name": "Two"}]},
+      {"name": "After"}]}, {"name": "Second", "children": [{"name": "Only"}]}]})");
+  auto outline = [&] {
+    std::string s;
+    for (const char* r : {"Top", "Second"}) {
+      GameObject* o = w().FindIncludingHidden(r);
+      s += o ? Outline(*o) + "\n" : std::string("missing ") + r + "\n";
+    }
+    return s;
+  };
+  ASSERT_TRUE(game->Load("Other"));
+  const std::string atOnce = outline();
+  EXPECT_NE(atOnce.find("Mid SpriteRenderer [B(hidden) SpriteRenderer []"), std::string::npos)
+      << atOnce;
+
+  ASSERT_TRUE(game->Load("Small"));
+  w().loadUnitsPerFrame = 1;
+  ASSERT_TRUE(w().LoadScene("Other"));
+  EXPECT_GT(game->FramesUntilLoaded(), 20);
+  EXPECT_EQ(outline(), atOnce);
+
+  // A prefab that includes itself below a sibling's finished subtree is still found and refused.
+  Write("prefabs/loop.json", R"({"name": "Loop", "children": [{"name": "Deep", "children": [
+      {"prefab": "prefabs/loop.json", "name": "Again"}]}]})");
+  Write("scenes/broken.json", R"({"objects": [{"name": "Top", "children": [
+      {"prefab": "prefabs/branch.json", "name": "Fine"},
+      {"prefab": "prefabs/loop.json", "name": "Loop"}]}]})");
+  ASSERT_TRUE(w().LoadScene("Broken"));
+  game->FramesUntilLoaded();
+  EXPECT_EQ(w().activeSceneName(), "Other");
+  EXPECT_TRUE(game->svc.log.Contains("prefab \"prefabs/loop.json\" includes itself"));
 }
 
 TEST_F(SceneBuildSteps, ARefusedSceneLeavesTheRunningOneAndItsViewAlone) {
