@@ -1,7 +1,7 @@
 // The catch game as a child plays it: items fall from the cloud, the basket slides under the
 // finger, catches score, misses cost hearts, and the game ends in a win or a loss.
 #include <algorithm>
-#include <set>
+#include <map>
 #include <string>
 
 #include "HuntFixture.h"
@@ -232,14 +232,18 @@ TEST_F(CatchTest, ThePaceRisesOverTheFirstTwentySeconds) {
   OpenAndPlay();
   int spawned = 0;
   float firstSpeed = 0, lastSpeed = 0;
-  std::set<const GameObject*> seen;
+  // By handle: a new item may take the place in memory of one that is gone.
+  std::map<const GameObject*, Handle<GameObject>> seen;
   auto countFor = [&](float seconds, float& speed) {
     int n = 0;
     for (int f = 0; f < int(seconds * 60); ++f) {
       g.Frames(1);
       g.w().ForEachObject([&](GameObject& o) {
         auto* item = o.GetComponent<FallingObject>();
-        if (!item || o.isTemplate() || !seen.insert(&o).second) return;
+        if (!item || o.isTemplate()) return;
+        Handle<GameObject>& known = seen[&o];
+        if (known.Get() == &o) return;
+        known = &o;
         ++n;
         speed = item->fallSpeed;
       });

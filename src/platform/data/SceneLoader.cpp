@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <deque>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
-#include <sstream>
+#include <utility>
 
 #include "platform/data/AssetPath.h"
 #include "platform/scene/World.h"
@@ -153,6 +154,13 @@ class SceneBuilder : public FieldContext {
 
   // Reads and parses a file of the asset folder (cached).
   const json* ReadDoc(const std::string& rel, const std::string& where) {
+    return ReadDocForUse(rel, where);
+  }
+
+  // The same, for the file being loaded itself: its entries are moved into the objects built from
+  // them, so nothing else may read it afterwards. A scene file is never a prefab (it is refused as
+  // one by its "objects"), so no instance reads it again.
+  json* ReadDocForUse(const std::string& rel, const std::string& where) {
     if (!SafeRelative(rel)) {
       Error(where, "\"" + rel + "\" is not a path inside the assets folder");
       return nullptr;
@@ -174,9 +182,13 @@ class SceneBuilder : public FieldContext {
       Error(where, "cannot read \"" + rel + "\"");
       doc = json(json::value_t::discarded);
     } else {
-      std::stringstream ss;
-      ss << in.rdbuf();
-      std::string text = ss.str();
+      // Read at its size in one go: a string stream grew and then copied the whole text.
+      std::string text(std::filesystem::file_size(*full, ec), '\0');
+      if (ec) text.clear();
+      in.read(text.data(), static_cast<std::streamsize>(text.size()));
+      text.resize(static_cast<size_t>(in.gcount()));
+      // A file that grew since its size was taken is read to its end.
+      if (in) text.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
       NotingParser parser(doc);
       // The parser stops at a NUL byte; what follows one would be dropped unseen.
       if (text.find('\0') != std::string::npos || !json::sax_parse(text, &parser))
@@ -185,6 +197,8 @@ class SceneBuilder : public FieldContext {
         Error(rel, "not valid JSON");
       else if (!CheckDoc(doc, rel, &parser))
         doc = json(json::value_t::discarded);
+      else
+        texts_[rel] = std::move(text);
     }
     auto& slot = docs_[rel] = std::move(doc);
     return slot.is_discarded() ? nullptr : &slot;
@@ -353,13 +367,27 @@ class SceneBuilder : public FieldContext {
           return;
         }
       }
+      // A prefab's tree goes to its first instance whole; a second instance has the file's text
+      // parsed again, and copies of that serve the rest. Most prefabs of a scene have one
+      // instance, and copying their trees cost more than parsing the few shared ones twice.
+      if (auto taken = taken_.find(pf); taken != taken_.end()) {
+        docs_[pf] = json::parse(texts_[pf], nullptr, false);
+        taken_.erase(taken);
+        shared_.insert(pf);
+      }
       const json* doc = ReadDoc(pf, where + "/prefab");
       if (!doc) return;
       if (!doc->is_object() || doc->contains("objects")) {
         Error(where + "/prefab", "\"" + pf + "\" is not a prefab (one object at its top)");
         return;
       }
-      json out = *doc;
+      json out;
+      if (shared_.count(pf)) {
+        out = *doc;
+      } else {
+        out = std::move(docs_.find(pf)->second);
+        taken_.insert(pf);
+      }
       std::string name = StringOr(node, "name", StringOr(out, "name", "Prefab"));
       std::string instPath = Join(t.parentPath, name);
       RewriteTree(out, instPath, pf, "");
@@ -596,13 +624,18 @@ class SceneBuilder : public FieldContext {
   }
 
   void ReadFieldsOf(Pending p) {
+    // One path for all the component's fields, its last step rewritten: no string per field.
+    std::string at = std::move(p.where) + "/";
+    const size_t stem = at.size();
     for (auto& [k, v] : p.fields->items()) {
+      at.resize(stem);
+      at += k;
       const FieldInfo* f = p.type->FindField(k);
       if (!f) {
-        Error(p.where + "/" + k, "unknown field \"" + k + "\" of " + p.type->name);
+        Error(at, "unknown field \"" + k + "\" of " + p.type->name);
         continue;
       }
-      f->Read(*p.c, v, *this, p.where + "/" + k);
+      f->Read(*p.c, v, *this, at);
     }
   }
 
@@ -717,7 +750,7 @@ class SceneBuilder : public FieldContext {
     }
   }
 
-  void Run(const json& doc, const std::string& label) {
+  void Run(json& doc, const std::string& label) {
     Begin(doc, label);
     while (!Advance(kMaxObjects * 4)) {
     }
@@ -728,7 +761,8 @@ class SceneBuilder : public FieldContext {
   // fields are read) are spent. A piece is one object, not a whole top-level tree, so a canvas of
   // hundreds of objects is spread over slices too. A prefab instance's piece also copies the
   // prefab's file, which is as long as the file is.
-  void Begin(const json& doc, const std::string& label) {
+  // The entries of `doc` are moved out as they are expanded.
+  void Begin(json& doc, const std::string& label) {
     label_ = label;
     doc_ = &doc;
     phase_ = Phase::Expand;
@@ -762,7 +796,7 @@ class SceneBuilder : public FieldContext {
   bool PhaseFinished() const {
     switch (phase_) {
       case Phase::Expand:
-        return expandWork_.empty() && (next_ >= (*doc_)["objects"].size() || tooMany_);
+        return expandWork_.empty() && (next_ >= std::as_const(*doc_)["objects"].size() || tooMany_);
       case Phase::Build:
         return buildWork_.empty() && next_ >= own_;
       case Phase::Fields:
@@ -796,12 +830,12 @@ class SceneBuilder : public FieldContext {
             if (expandWork_.empty() && trees_.back().is_null()) trees_.pop_back();
             break;
           }
-          const json& list = (*doc_)["objects"];
+          json& list = (*doc_)["objects"];
           if (next_ >= list.size() || tooMany_) {
             StartBuild();
             break;
           }
-          json& e = trees_.emplace_back(list[next_]);
+          json& e = trees_.emplace_back(std::move(list[next_]));
           expandWork_.push_back({&e, "", label_, "/objects/" + std::to_string(next_), 0, 1});
           ++next_;
           break;
@@ -838,6 +872,9 @@ class SceneBuilder : public FieldContext {
   std::filesystem::path root_;
   std::map<std::string, json> docs_;
   std::set<std::string> stack_;
+  std::map<std::string, std::string> texts_;  // every file read, for a prefab parsed again
+  std::set<std::string> taken_;               // prefabs whose tree went to their first instance
+  std::set<std::string> shared_;              // prefabs with more instances: copied
   std::vector<Pending> pending_;
   std::deque<json> trees_;  // every expanded tree, alive until the fields are read
   std::map<std::string, GameObject*> templates_;
@@ -849,7 +886,7 @@ class SceneBuilder : public FieldContext {
   // Where a load taken in slices stands.
   enum class Phase { Expand, Build, Fields, Done };
   Phase phase_ = Phase::Done;
-  const json* doc_ = nullptr;
+  json* doc_ = nullptr;
   size_t next_ = 0;
   size_t own_ = 0;         // the scene's own trees
   ExpandWork expandWork_;  // the top-level object being expanded
@@ -865,7 +902,7 @@ LoadResult SceneLoader::LoadFile(const std::string& relativeFile) {
   world_.loading_ = true;
   SceneBuilder l(world_, root_);
   l.expandDeferred = expandDeferred;
-  if (const json* doc = l.ReadDoc(relativeFile, relativeFile)) l.Run(*doc, relativeFile);
+  if (json* doc = l.ReadDocForUse(relativeFile, relativeFile)) l.Run(*doc, relativeFile);
   world_.loading_ = was;
   r.errors = std::move(l.errors);
   r.roots = std::move(l.roots);
@@ -896,7 +933,7 @@ bool StagedLoad::Advance(size_t units) {
   if (!impl_->read) {
     // Reading and checking the file counts as one piece.
     impl_->read = true;
-    if (const json* doc = impl_->builder.ReadDoc(impl_->file, impl_->file))
+    if (json* doc = impl_->builder.ReadDocForUse(impl_->file, impl_->file))
       impl_->builder.Begin(*doc, impl_->file);
     else
       impl_->done = true;
@@ -923,7 +960,10 @@ LoadResult SceneLoader::LoadJson(const json& doc, const std::string& fileLabel) 
   world_.loading_ = true;
   SceneBuilder l(world_, root_);
   l.expandDeferred = expandDeferred;
-  if (l.CheckDoc(doc, fileLabel)) l.Run(doc, fileLabel);
+  if (l.CheckDoc(doc, fileLabel)) {
+    json copy = doc;
+    l.Run(copy, fileLabel);
+  }
   world_.loading_ = was;
   r.errors = std::move(l.errors);
   r.roots = std::move(l.roots);
