@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "../AssetFolderTest.h"
 #include "platform/data/Registry.h"
 #include "platform/examples/ExampleComponents.h"
 #include "platform/headless/HeadlessGame.h"
@@ -95,24 +96,10 @@ TEST(ScriptParser, CommentsQuotesAndNamePathsSplitAsWritten) {
 // Runner, over a small scene: a button that plays a sound, a hidden panel, a blinker whose
 // target is a reference, and a sprite.
 
-class ScriptRun : public ::testing::Test {
+class ScriptRun : public test::AssetFolderTest {
  protected:
-  static inline std::unique_ptr<ScopedRegistry> registry;
-  static void SetUpTestSuite() {
-    registry = std::make_unique<ScopedRegistry>();
-    RegisterEngineTypes();
-    RegisterExampleTypes();
-  }
-  static void TearDownTestSuite() { registry.reset(); }
-
   void SetUp() override {
-    root = fs::temp_directory_path() /
-           ("sb-script-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(root);
-    fs::create_directories(root / "scenes");
-    std::ofstream(root / "scenes/catalogue.json")
-        << R"({"scenes": [{"name": "10Fixture", "file": "scenes/10Fixture.json"}]})";
+    MakeFolder(R"({"scenes": [{"name": "10Fixture", "file": "scenes/10Fixture.json"}]})");
     std::ofstream(root / "scenes/10Fixture.json") << R"({"objects": [
       {"name": "Speaker", "components": [{"type": "AudioSource", "fields": {"clip": "click"}}]},
       {"name": "Ball", "position": [2, -3, 0],
@@ -131,10 +118,6 @@ class ScriptRun : public ::testing::Test {
     ]})";
     game = std::make_unique<HeadlessGame>(root);
   }
-  void TearDown() override {
-    game.reset();
-    fs::remove_all(root);
-  }
 
   // Runs a script from the fixture scene; returns the outcome and keeps the printed lines.
   ScriptRunner::Outcome Run(const std::string& text, bool fromFixture = true) {
@@ -150,8 +133,6 @@ class ScriptRun : public ::testing::Test {
     return outcome;
   }
 
-  fs::path root;
-  std::unique_ptr<HeadlessGame> game;
   std::vector<json> lines;
   ScriptError lastError;
 };

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "../AssetFolderTest.h"
 #include "platform/data/Registry.h"
 #include "platform/examples/ExampleComponents.h"
 #include "platform/headless/HeadlessGame.h"
@@ -40,36 +41,18 @@ constexpr const char* kCard = R"({"objects": [
       {"type": "RectTransform", "fields": {"sizeDelta": [601, 303]}},
       {"type": "Image", "fields": {"sprite": "shape:roundrect", "color": "#ff0000"}}]}]}]})";
 
-class ArtLifetime : public ::testing::Test {
+class ArtLifetime : public test::AssetFolderTest {
  protected:
-  static inline std::unique_ptr<ScopedRegistry> registry;
-  static void SetUpTestSuite() {
-    registry = std::make_unique<ScopedRegistry>();
-    RegisterEngineTypes();
-    RegisterExampleTypes();
-  }
-  static void TearDownTestSuite() { registry.reset(); }
-
   void SetUp() override {
-    root = fs::temp_directory_path() /
-           ("sb-art-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(root / "scenes");
-    std::ofstream(root / "scenes/catalogue.json") << R"({"scenes": [
+    MakeFolder(R"({"scenes": [
       {"name": "A", "file": "scenes/A.json"}, {"name": "B", "file": "scenes/B.json"},
-      {"name": "Card", "file": "scenes/Card.json"}]})";
-    std::ofstream(root / "scenes/A.json") << kSceneA;
-    std::ofstream(root / "scenes/B.json") << kSceneB;
-    std::ofstream(root / "scenes/Card.json") << kCard;
+      {"name": "Card", "file": "scenes/Card.json"}]})");
+    Write("scenes/A.json", kSceneA);
+    Write("scenes/B.json", kSceneB);
+    Write("scenes/Card.json", kCard);
     game = std::make_unique<HeadlessGame>(root);
   }
-  void TearDown() override {
-    game.reset();
-    fs::remove_all(root);
-  }
 
-  fs::path root;
-  std::unique_ptr<HeadlessGame> game;
   MemoryLog log;
 };
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <fstream>
 
+#include "../AssetFolderTest.h"
 #include "platform/data/Registry.h"
 #include "platform/examples/ExampleComponents.h"
 #include "platform/headless/HeadlessGame.h"
@@ -16,36 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class DrawLess : public ::testing::Test {
+class DrawLess : public test::OneSceneTest {
  protected:
-  static inline std::unique_ptr<ScopedRegistry> registry;
-  static void SetUpTestSuite() {
-    registry = std::make_unique<ScopedRegistry>();
-    RegisterEngineTypes();
-    RegisterExampleTypes();
-  }
-  static void TearDownTestSuite() { registry.reset(); }
-
-  void SetUp() override {
-    root = fs::temp_directory_path() /
-           ("sb-drawless-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(root / "scenes");
-    std::ofstream(root / "scenes/catalogue.json")
-        << R"({"scenes": [{"name": "S", "file": "scenes/S.json"}]})";
-  }
-  void TearDown() override { fs::remove_all(root); }
-
-  HeadlessGame& Load(const std::string& objects) {
-    std::ofstream(root / "scenes/S.json") << R"({"objects": [)" + objects + "]}";
-    game = std::make_unique<HeadlessGame>(root);
-    EXPECT_TRUE(game->Load("S"));
-    game->Frames(1);
-    return *game;
-  }
-
-  fs::path root;
-  std::unique_ptr<HeadlessGame> game;
   MemoryLog log;
 };
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <fstream>
 
+#include "../AssetFolderTest.h"
 #include "platform/data/Registry.h"
 #include "platform/examples/ExampleComponents.h"
 #include "platform/headless/HeadlessGame.h"
@@ -17,33 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class Screenshot : public ::testing::Test {
+class Screenshot : public test::OneSceneTest {
  protected:
-  static inline std::unique_ptr<ScopedRegistry> registry;
-  static void SetUpTestSuite() {
-    registry = std::make_unique<ScopedRegistry>();
-    RegisterEngineTypes();
-    RegisterExampleTypes();
-  }
-  static void TearDownTestSuite() { registry.reset(); }
-
-  void SetUp() override {
-    root = fs::temp_directory_path() /
-           ("sb-shot-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(root / "scenes");
-    std::ofstream(root / "scenes/catalogue.json")
-        << R"({"scenes": [{"name": "S", "file": "scenes/S.json"}]})";
-  }
-  void TearDown() override { fs::remove_all(root); }
-
-  HeadlessGame& Load(const std::string& objects) {
-    std::ofstream(root / "scenes/S.json") << R"({"objects": [)" + objects + "]}";
-    game = std::make_unique<HeadlessGame>(root);
-    EXPECT_TRUE(game->Load("S"));
-    game->Frames(1);
-    return *game;
-  }
   // Output pixel (top-left origin) of a world point, at the offscreen renderer's 1:1 view.
   static SDL_Point PixelOfWorld(const World& w, Vec3 p) {
     Vec2 s = w.camera.WorldToScreenPoint(p).xy();
@@ -59,8 +35,6 @@ class Screenshot : public ::testing::Test {
     EXPECT_NEAR(got.b, b, 3);
   }
 
-  fs::path root;
-  std::unique_ptr<HeadlessGame> game;
   MemoryLog log;
 };
 
