@@ -70,7 +70,9 @@ SpeechVoice::SpeechVoice(ILog* log) : log_(log) {
 #else
   available_ = FliteVoiceLoads();
 #endif
-  available_ = EspeakLoads() || available_;
+  // Probing for espeak-ng starts a process (5–10 ms); with Flite's voice there is no need to at
+  // start-up: the worker looks for it the first time a line in another language is asked for.
+  available_ = available_ || EspeakLoads();
   if (!available_) {
     if (log_) log_->Warning("No speech voice: spoken prompts stay silent");
     return;
